@@ -206,20 +206,34 @@ void TestListLook::summariesFixedInSize_data() {
 }
 
 void TestListLook::summariesLikeResultsPages_data() {
-    summariesFixedInSize_data();
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("findFrame");
+    // The schedule's three summaries have no frame behind their find box; the others have one.
+    const QList<bool> frames{false, false, false, true, true, true, true};
+    for (int i = 0; i < summaries().size(); ++i)
+        QTest::newRow(summaries().at(i).first) << i << frames.at(i);
 }
 
 // Under its title, a summary shows the list, the instruction, the find box and the buttons as a search
-// window's results page does, and nothing else.
+// window's results page does, and nothing else; the frame behind the find box, while it has the focus, only
+// where the window has one.
 void TestListLook::summariesLikeResultsPages() {
     QFETCH(int, row);
+    QFETCH(bool, findFrame);
     std::unique_ptr<QWidget> window = shown(summaries().at(row).second, *this, false);
     for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!w->isHidden())
             QVERIFY2(w->objectName() == "lblTitolo" || kListControls.contains(w->objectName()),
                      qPrintable(w->objectName()));
+    QCOMPARE(window->findChild<QWidget*>("effTrova") != nullptr, findFrame);
+    auto* find = child<QLineEdit>(window.get(), "txtTrova");
+    find->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), find);
+    if (findFrame)
+        QVERIFY(!child<QWidget>(window.get(), "effTrova")->isHidden());
     const QStringList look = lookOf(window.get(), false, kListControls);
-    std::unique_ptr<QWidget> reference = shown(searches().at(2).second, *this, true); // with effTrova
+    // The mileage search's results page has the frame, the schedule search's has none.
+    std::unique_ptr<QWidget> reference = shown(searches().at(findFrame ? 2 : 1).second, *this, true);
     QCOMPARE(look, lookOf(reference.get(), false, kListControls));
 }
 
