@@ -1,5 +1,6 @@
 #include "common/Dialog.h"
 
+#include "common/FieldFilter.h"
 #include "common/Form.h"
 #include "common/TextFit.h"
 #include "platform/Screen.h"
@@ -29,6 +30,7 @@ void Dialog::showEvent(QShowEvent* event) {
         const QSize size = frameGeometry().size();
         move(area.center() - QPoint(size.width() / 2, size.height() / 2));
     }
+    takeOneLine(this);
     FormShow();
     fitTexts(this);
 }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -17,51 +18,126 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace common {
 
 namespace {
 
-// Judges each edit of the user's as Qt makes it; Qt takes back an edit judged Invalid, undo history and all.
+// The events where text may enter a line edit.
+constexpr QEvent::Type kEntries[] = {QEvent::KeyPress,    QEvent::InputMethod, QEvent::MouseMove,
+                                     QEvent::ContextMenu, QEvent::Drop,        QEvent::MouseButtonRelease};
+
+// What a key types into a line edit, as Qt decides it: a printable text that Control does not hold without
+// Alt (AltGr is Control and Alt).
+QString typedText(const QKeyEvent* key) {
+    const QString text = key->text();
+    if (text.isEmpty())
+        return {};
+    const Qt::KeyboardModifiers held = key->modifiers();
+    if ((held & Qt::ControlModifier) && !(held & Qt::AltModifier))
+        return {};
+    const QChar c = text.front();
+    const bool prints = c.isPrint() || c.isHighSurrogate() || c.category() == QChar::Other_Format ||
+                        c.category() == QChar::Other_PrivateUse;
+    return prints ? text : QString();
+}
+
+// What the text after an edit holds that the text before did not, where nothing says what the edit brought
+// in: empty for an edit that only removed characters.
+QString gained(const QString& before, const QString& after) {
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before.at(head) == after.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    return after.mid(head, after.size() - head - tail);
+}
+
+// Names the rule among a field's children.
+QString ruleName() {
+    return QStringLiteral("editRule");
+}
+
+// The rule of one line edit. Where text enters besides typing (a paste by the keys, the context menu or the
+// middle button, a drop), it comes in as one line (OneLine). A number field and a drop-down that takes only
+// from its list also judge each edit of the user's as Qt makes it, by this validator: Qt takes back an edit
+// judged Invalid, undo history and all.
 // The program's own texts are never refused: Qt validates them too without taking them back, and a text
 // judged Invalid there would leave the field's next edit unguarded (Qt takes back only an edit that starts
 // from a valid text). During a setText the field is not modified (its undo history starts again); during an
 // edit of the user's it is.
 class EditRule : public QValidator {
 public:
-    // With no filter, the text comes only from a list: an edit may only empty it.
-    EditRule(QLineEdit* field, CharFilter allowed)
+    enum class Kind {
+        Line,     // any text: only what a paste or a drop brings is made one line
+        Filtered, // only the characters allowed, only up to the width
+        ListOnly, // an edit may only empty the text
+    };
+
+    EditRule(QLineEdit* field, Kind kind, CharFilter allowed = {}, int width = 0)
         : QValidator(field)
         , field_(field)
+        , kind_(kind)
         , allowed_(std::move(allowed))
-        , width_(field->maxLength())
+        , width_(width)
         , shown_(field->text()) {
+        setObjectName(ruleName());
+        field->installEventFilter(this);
+        // An editable drop-down has the focus for its text and hands it the keys straight, past its filters.
+        if (auto* list = qobject_cast<QComboBox*>(field->parentWidget()); list && list->lineEdit() == field) {
+            list_ = list;
+            list->installEventFilter(this);
+        }
+        if (kind_ == Kind::Line)
+            return;
         // textChanged comes after the validation, so shown_ holds the text before the edit while it is
         // judged.
         connect(field, &QLineEdit::textChanged, this, &EditRule::changed);
         connect(field, &QLineEdit::inputRejected, this, &EditRule::rejected);
         field->setValidator(this);
-        if (allowed_)
-            field->installEventFilter(this);
     }
 
+    // An edit that brings characters in is taken only when they are all allowed and the whole text then
+    // fits the width, whatever longer text the program showed before; one that only removes is taken. What
+    // comes in is judged, not the text: a refused character that the program's text already held stays.
     State validate(QString& text, int&) const override {
         const bool cut = std::exchange(cut_, false);
+        const std::optional<QString> incoming = std::exchange(incoming_, std::nullopt);
         if (replaying_ || !field_->isModified() || text == shown_)
             return Acceptable;
-        refusing_ = allowed_ ? cut || refusedCount(text) > refusedCount(shown_) ||
-                                   (text.size() > width_ && text.size() > shown_.size())
-                             : !text.isEmpty();
+        if (kind_ == Kind::ListOnly) {
+            refusing_ = !text.isEmpty();
+        } else {
+            const QString in = incoming ? *incoming : gained(shown_, text);
+            refusing_ = !in.isEmpty() &&
+                        (cut || text.size() > width_ || !std::all_of(in.cbegin(), in.cend(), allowed_));
+        }
         return refusing_ ? Invalid : Acceptable;
     }
 
-    int width() const { return width_; }
+    // A text of the program's longer than the width: the maximum length gives way while it is shown.
+    void showWhole(const QString& text) {
+        if (kind_ == Kind::Filtered && text.size() > field_->maxLength()) {
+            field_->setMaxLength(int(text.size()));
+            widened_ = true;
+        }
+        field_->setText(text);
+    }
 
 protected:
-    // Where a paste or a drop enters, and where an undo or a redo starts.
+    // Where a paste or a drop enters, where an undo or a redo starts, and what a key or an input method
+    // brings in.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != field_ || field_->isReadOnly())
+        const QEvent::Type type = event->type();
+        const bool entry = watched == field_ ? std::find(std::begin(kEntries), std::end(kEntries), type) !=
+                                                   std::end(kEntries)
+                                             : watched == list_ && type == QEvent::KeyPress;
+        // The field is asked nothing about other events: some come from its destructor.
+        if (!entry || field_->isReadOnly())
             return false;
         switch (event->type()) {
         case QEvent::KeyPress: {
@@ -70,17 +146,31 @@ protected:
                 paste(platform::clipboardText());
                 return true;
             }
-            if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            if (kind_ != Kind::Line &&
+                (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))) {
                 replay(key->matches(QKeySequence::Redo));
                 return true;
             }
+            incoming_ = typedText(key);
+            if (incoming_->isEmpty())
+                incoming_.reset();
             return false;
         }
+        case QEvent::InputMethod:
+            incoming_ = static_cast<const QInputMethodEvent*>(event)->commitString();
+            if (incoming_->isEmpty())
+                incoming_.reset();
+            return false;
+        case QEvent::MouseMove:
+            // A drag of the field's own text starts here; a move elsewhere only removes it.
+            incoming_.reset();
+            return false;
         case QEvent::ContextMenu:
+            incoming_.reset();
             showMenu(static_cast<const QContextMenuEvent*>(event)->globalPos());
             return true;
         case QEvent::Drop:
-            return dropTrimmed(static_cast<QDropEvent*>(event));
+            return drop(static_cast<QDropEvent*>(event));
         case QEvent::MouseButtonRelease:
             if (static_cast<const QMouseEvent*>(event)->button() != Qt::MiddleButton ||
                 !platform::hasMouseSelection())
@@ -94,33 +184,34 @@ protected:
     }
 
 private:
-    qsizetype refusedCount(const QString& text) const {
-        return std::count_if(text.cbegin(), text.cend(), [this](QChar c) { return !allowed_(c); });
-    }
-
     void changed(const QString& text) {
         shown_ = text;
         // The program's next text that fits brings the width back after a longer one.
-        if (field_->maxLength() > width_ && text.size() <= width_ && !replaying_ && !field_->isModified())
+        if (widened_ && text.size() <= width_ && !replaying_ && !field_->isModified()) {
             field_->setMaxLength(width_);
+            widened_ = false;
+        }
     }
 
     // Qt says so after this rule refused an edit; otherwise it has just cut an insertion to the maximum
     // length, and the edit is refused when it is judged, unless nothing changed (the field was full).
     void rejected() {
+        incoming_.reset();
         if (std::exchange(refusing_, false))
             return;
         if (field_->text() != shown_)
             cut_ = true;
     }
 
-    // The pasted text without blanks and line ends around it, inserted as one undo step, as Qt's own paste.
+    // The pasted text as one line, inserted as one undo step, as Qt's own paste.
     void paste(const QString& text) {
-        const QString trimmed = Trim(text);
-        if (trimmed.isEmpty())
+        const QString line = OneLine(text);
+        if (line.isEmpty())
             return;
         closeUndoStep();
-        field_->insert(trimmed);
+        incoming_ = line;
+        field_->insert(line);
+        incoming_.reset();
         closeUndoStep();
     }
 
@@ -150,6 +241,8 @@ private:
         for (QAction* action : menu->actions()) {
             if (disconnect(action, SIGNAL(triggered()), field_, SLOT(paste())))
                 connect(action, &QAction::triggered, this, [this] { paste(platform::clipboardText()); });
+            else if (kind_ == Kind::Line)
+                continue;
             else if (disconnect(action, SIGNAL(triggered()), field_, SLOT(undo())))
                 connect(action, &QAction::triggered, this, [this] { replay(false); });
             else if (disconnect(action, SIGNAL(triggered()), field_, SLOT(redo())))
@@ -159,35 +252,52 @@ private:
         menu->popup(at);
     }
 
-    // A dropped text with blanks or line ends around it comes in again without them.
-    bool dropTrimmed(QDropEvent* drop) {
-        const QString text = drop->mimeData()->text();
-        const QString trimmed = Trim(text);
-        if (trimmed == text)
+    // The dropped text comes in again as one line. A drop that brings nothing in (refused, or empty) is left
+    // ignored: Qt would report it to its source as done, and a field that was the source of a move would
+    // then delete its own text.
+    bool drop(QDropEvent* drop) {
+        if (redropping_ || !drop->mimeData()->hasText())
             return false;
-        if (trimmed.isEmpty()) {
-            drop->ignore();
-            return true;
-        }
         QMimeData data;
-        data.setText(trimmed);
+        data.setText(OneLine(drop->mimeData()->text()));
         QDropEvent again(drop->position(), drop->possibleActions(), &data, drop->buttons(),
                          drop->modifiers());
         again.setDropAction(drop->dropAction());
+        const QString before = field_->text();
+        redropping_ = true;
+        incoming_ = data.text();
         QCoreApplication::sendEvent(field_, &again);
-        drop->setDropAction(again.dropAction());
-        drop->setAccepted(again.isAccepted());
+        incoming_.reset();
+        redropping_ = false;
+        if (again.isAccepted() && field_->text() != before) {
+            drop->setDropAction(again.dropAction());
+            drop->accept();
+        } else {
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->ignore();
+        }
         return true;
     }
 
     QLineEdit* field_;
+    QComboBox* list_ = nullptr; // the drop-down whose text the field is
+    Kind kind_;
     CharFilter allowed_;
     int width_;
     QString shown_;
+    // What the edit under way brings in, told where it entered, until the edit is judged; unset where no
+    // entry told it (an edit that removes, or one of the program's).
+    mutable std::optional<QString> incoming_;
     mutable bool cut_ = false;
     mutable bool refusing_ = false;
     bool replaying_ = false;
+    bool redropping_ = false;
+    bool widened_ = false; // by showWhole
 };
+
+EditRule* ruleOf(const QLineEdit* field) {
+    return static_cast<EditRule*>(field->findChild<QValidator*>(ruleName(), Qt::FindDirectChildrenOnly));
+}
 
 void withoutCompletion(QComboBox* list) {
     list->setCompleter(nullptr);
@@ -197,13 +307,25 @@ void withoutCompletion(QComboBox* list) {
 } // namespace
 
 void filterField(QLineEdit* field, CharFilter allowed) {
-    new EditRule(field, std::move(allowed));
+    new EditRule(field, EditRule::Kind::Filtered, std::move(allowed), field->maxLength());
+}
+
+void limitTyping(QLineEdit* field, int width) {
+    new EditRule(
+        field, EditRule::Kind::Filtered, [](QChar) { return true; }, width);
+}
+
+void takeOneLine(QWidget* window) {
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        if (!field->validator() && !ruleOf(field))
+            new EditRule(field, EditRule::Kind::Line);
 }
 
 void showWhole(QLineEdit* field, const QString& text) {
-    if (const auto* rule = dynamic_cast<const EditRule*>(field->validator()))
-        field->setMaxLength(std::max(rule->width(), int(text.size())));
-    field->setText(text);
+    if (EditRule* rule = ruleOf(field))
+        rule->showWhole(text);
+    else
+        field->setText(text);
 }
 
 void keepTypedText(QComboBox* list) {
@@ -214,7 +336,7 @@ void takeOnlyFromList(QComboBox* list) {
     withoutCompletion(list);
     QLineEdit* text = list->lineEdit();
     text->setAcceptDrops(false);
-    new EditRule(text, {});
+    new EditRule(text, EditRule::Kind::ListOnly);
 }
 
 bool isFieldFocusChange(const QEvent* event) {

@@ -1,5 +1,6 @@
 #include "common/Form.h"
 
+#include "common/FieldFilter.h"
 #include "common/TextFit.h"
 #include "platform/Screen.h"
 
@@ -27,6 +28,7 @@ void Form::showEvent(QShowEvent* event) {
     platform::fitIntoScreen(this);
     if (centred_)
         centreOnScreen(this);
+    takeOneLine(this);
     FormShow();
     fitTexts(this);
 }

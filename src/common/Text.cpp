@@ -24,6 +24,27 @@ QStringView TrimmedView(QStringView s) {
     return s.sliced(b, e - b);
 }
 
+QString OneLine(const QString& s) {
+    const auto breaks = [](QChar c) {
+        return c.unicode() < 32 || c.unicode() == 0x85 || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    };
+    if (std::none_of(s.cbegin(), s.cend(), breaks))
+        return Trim(s);
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (!breaks(s.at(i))) {
+            out += s.at(i);
+            continue;
+        }
+        out += QLatin1Char(' ');
+        while (i + 1 < s.size() && breaks(s.at(i + 1)))
+            ++i;
+    }
+    return Trim(out);
+}
+
 QString UpperAZ(const QString& s) {
     QString out = s;
     for (QChar& c : out)

@@ -9,6 +9,9 @@ namespace common {
 QString Trim(const QString& s);
 // The same, as a view into s.
 QStringView TrimmedView(QStringView s);
+// A text as a one-line field takes it from a paste or a drop: each run of line ends, tabs and other control
+// codes becomes one blank, then the text is trimmed.
+QString OneLine(const QString& s);
 // Upper-cases the letters a-z only.
 QString UpperAZ(const QString& s);
 // Folds a-z to A-Z, then compares character codes; a prefix sorts first. <0, 0 or >0.

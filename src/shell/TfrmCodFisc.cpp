@@ -1,9 +1,9 @@
 #include "shell/TfrmCodFisc.h"
 
+#include "common/FieldFilter.h"
 #include "common/Text.h"
 #include "platform/Dialogs.h"
 #include "shell/TaxCodes.h"
-#include "shell/TypingLimit.h"
 #include "ui_TfrmCodFisc.h"
 
 #include <QKeyEvent>
@@ -19,7 +19,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget* owner)
     setNoTitleButtons();
     setFixedSize(size());
     setCentredOnScreen(true);
-    new shell::TypingLimit(ui->txtCodFisc, kCodFiscLength);
+    common::limitTyping(ui->txtCodFisc, kCodFiscLength);
     ui->txtCodFisc->installEventFilter(this);
     connect(ui->txtCodFisc, &QLineEdit::textEdited, this, &TfrmCodFisc::txtCodFiscTyping);
     connect(ui->btnControlla, &QPushButton::clicked, this, &TfrmCodFisc::btnControllaClick);

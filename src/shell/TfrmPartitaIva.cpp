@@ -1,9 +1,9 @@
 #include "shell/TfrmPartitaIva.h"
 
+#include "common/FieldFilter.h"
 #include "common/Text.h"
 #include "platform/Dialogs.h"
 #include "shell/TaxCodes.h"
-#include "shell/TypingLimit.h"
 #include "ui_TfrmPartitaIva.h"
 
 #include <QKeyEvent>
@@ -19,7 +19,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* owner)
     setNoTitleButtons();
     setFixedSize(size());
     setCentredOnScreen(true);
-    new shell::TypingLimit(ui->txtPartitaIva, kPartitaIvaLength);
+    common::limitTyping(ui->txtPartitaIva, kPartitaIvaLength);
     ui->txtPartitaIva->installEventFilter(this);
     connect(ui->btnControlla, &QPushButton::clicked, this, &TfrmPartitaIva::btnControllaClick);
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmPartitaIva::btnChiudiClick);

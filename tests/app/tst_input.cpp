@@ -7,9 +7,11 @@
 #include "ModalRun.h"
 #include "TestFolder.h"
 #include "app/Program.h"
+#include "booking/TfrmGiorno.h"
 #include "booking/TfrmIntervallo.h"
 #include "common/Archive.h"
 #include "common/Clock.h"
+#include "common/Numbers.h"
 #include "common/WindowRegistry.h"
 #include "costs/SchedaCosto.h"
 #include "costs/TfrmCosti.h"
@@ -17,10 +19,13 @@
 #include "costs/TfrmMenuRiepSpese.h"
 #include "costs/TfrmRiepSpese.h"
 #include "costs/TfrmStatCosti.h"
+#include "fleet/SchedaVeicolo.h"
+#include "fleet/TfrmVeicolario.h"
 #include "maintenance/SchedaScadenza.h"
 #include "maintenance/TfrmScadenzario.h"
 #include "mileage/SchedaChilometrico.h"
 #include "mileage/TfrmChilometrico.h"
+#include "planner/TfrmPlanning.h"
 #include "platform/Clipboard.h"
 
 #include <QAction>
@@ -43,8 +48,8 @@ using testsupport::child;
 
 namespace {
 
-// How a text reaches a field besides typing.
-enum class Route { Keys, Menu, Drop };
+// How a text reaches a field: Ctrl+V, the context menu's Paste, a drop, or typed key by key.
+enum class Route { Keys, Menu, Drop, Typed };
 
 // What is pasted over a pick list's entry.
 enum class Piece {
@@ -146,6 +151,28 @@ OpenWindow openCosts() {
     return open;
 }
 
+// The vehicle card, a valid card on it.
+OpenWindow openVehicle() {
+    auto* card = new TfrmVeicolario;
+    common::WindowRegistry::instance().add(card);
+    OpenWindow open{card, "txtNote", [card] { child<QAbstractButton>(card, "cmdSalva")->click(); },
+                    QString::fromLatin1(fleet::kVehicleArchive), &fleet::SchedaVeicolo::layout()};
+    showActive(card);
+    fill(
+        card,
+        {{"txtTipo", "Autovettura"}, {"txtMarca", "Fiat"}, {"txtModello", "Panda"}, {"txtTarga", "AB123CD"}});
+    return open;
+}
+
+// The single-day booking dialog of a planner, shown; owner holds the planner.
+OpenWindow openDay(std::unique_ptr<TfrmGiorno>& owner) {
+    auto* planning = new TfrmPlanning;
+    common::WindowRegistry::instance().add(planning);
+    owner = std::make_unique<TfrmGiorno>(planning);
+    showActive(owner.get());
+    return {owner.get(), "btnApplica", {}, {}, nullptr};
+}
+
 // The schedule window at its start, before a year is opened.
 OpenWindow openScheduleStart() {
     auto* schedule = new TfrmScadenzario;
@@ -244,10 +271,14 @@ QAction* pasteAction(QMenu* menu) {
     return nullptr;
 }
 
-// Brings text to the focused field by the route: Ctrl+V, the context menu's Paste, or a drop from outside.
-void deliver(QWidget* field, Route route, const QString& text) {
+// Brings text to the focused field by the route: Ctrl+V, the context menu's Paste, a drop from outside, or
+// the keys. A drop tells in dropTaken whether it reached its source as done: accepted, with an action.
+void deliver(QWidget* field, Route route, const QString& text, bool* dropTaken = nullptr) {
     QLineEdit* line = lineOf(field);
     switch (route) {
+    case Route::Typed:
+        QTest::keyClicks(field, text);
+        break;
     case Route::Keys:
         platform::setClipboardText(text);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
@@ -280,6 +311,8 @@ void deliver(QWidget* field, Route route, const QString& text) {
         QApplication::sendEvent(line, &move);
         QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(line, &drop);
+        if (dropTaken)
+            *dropTaken = drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
         break;
     }
     }
@@ -309,6 +342,10 @@ private Q_SLOTS:
     void pastedTextTakenWholeOrRefused();
     void kmCommaRoundedWhenSavedInPlace_data();
     void kmCommaRoundedWhenSavedInPlace();
+    void amountTakesOnlyWhatFits_data();
+    void amountTakesOnlyWhatFits();
+    void pastedTextComesAsOneLine_data();
+    void pastedTextComesAsOneLine();
 
 private:
     OpenWindow open(const QString& window);
@@ -323,6 +360,7 @@ private:
 
     std::unique_ptr<testsupport::TestFolder> folder_;
     std::unique_ptr<TfrmIntervallo> interval_;
+    std::unique_ptr<TfrmGiorno> day_;
 };
 
 void TestInput::init() {
@@ -332,6 +370,7 @@ void TestInput::init() {
 
 void TestInput::cleanup() {
     interval_.reset();
+    day_.reset();
     common::WindowRegistry::instance().destroyAll();
     common::setTodayForTests(QDate());
     folder_.reset();
@@ -354,6 +393,10 @@ OpenWindow TestInput::open(const QString& window) {
         return openStatistics();
     if (window == "interval")
         return openInterval(interval_);
+    if (window == "vehicle")
+        return openVehicle();
+    if (window == "day")
+        return openDay(day_);
     qFatal("no window %s", qPrintable(window));
 }
 
@@ -551,21 +594,23 @@ void TestInput::pickListsTakeNothingPasted() {
     QVERIFY(box->findText(entry) >= 0);
     QVERIFY(entry.size() >= 2);
     box->setFocus(Qt::TabFocusReason);
+    bool dropTaken = false;
     switch (piece) {
     case Piece::OtherEntry:
         box->lineEdit()->selectAll();
-        deliver(box, route, other);
+        deliver(box, route, other, &dropTaken);
         break;
     case Piece::Tail:
         box->lineEdit()->selectAll();
-        deliver(box, route, entry.mid(1));
+        deliver(box, route, entry.mid(1), &dropTaken);
         break;
     case Piece::SecondChar:
         box->lineEdit()->setSelection(0, 1);
-        deliver(box, route, entry.mid(1, 1));
+        deliver(box, route, entry.mid(1, 1), &dropTaken);
         break;
     }
     QCOMPARE(box->currentText(), entry);
+    QVERIFY(!dropTaken); // a refused drop reaches its source as ignored
     leaveThenSave(w, box, entry, field);
 }
 
@@ -793,8 +838,11 @@ void TestInput::pastedTextTakenWholeOrRefused() {
     QTest::keyClicks(edit, before);
     QCOMPARE(edit->text(), before);
     edit->selectAll();
-    deliver(edit, route, pasted);
+    bool dropTaken = false;
+    deliver(edit, route, pasted, &dropTaken);
     QCOMPARE(edit->text(), shown);
+    if (route == Route::Drop)
+        QCOMPARE(dropTaken, shown != before); // a refused drop reaches its source as ignored
     QTest::keySequence(edit, QKeySequence::Undo);
     QCOMPARE(edit->text(), shown == before ? QString() : before);
     QTest::keySequence(edit, QKeySequence::Redo);
@@ -832,6 +880,173 @@ void TestInput::kmCommaRoundedWhenSavedInPlace() {
     saveCard(w.save);
     QCOMPARE(stored(w, field), rounded);
     QCOMPARE(edit->text(), rounded);
+}
+
+// An amount field takes from the user only what leaves its text within its own width, whatever longer text
+// the program showed before (a fifteen-digit amount shows ",00" after it); and it judges what an edit brings,
+// not the text: a text read from a file written elsewhere keeps its refused characters, and a paste bringing
+// more is refused. An edit that only removes is taken. The card then stores the amount it shows.
+void TestInput::amountTakesOnlyWhatFits_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");   // typed, then the field is left
+    QTest::addColumn<QString>("program"); // set by the program, as a load does
+    QTest::addColumn<int>("from");        // the selection: -1 all of the text, -2 none, the cursor at the end
+    QTest::addColumn<int>("length");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("brought"); // "\b": the Backspace key
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("left");
+    const struct {
+        const char* window;
+        const char* name;
+        const char* field;
+    } amounts[] = {{"schedule", "txtCosto", "Costo"},
+                   {"mileage", "txtCosto", "Costo"},
+                   {"costs", "txtImporto", "Importo"}};
+    const QString digits15 = "123456789012345", long15 = "123456789012345,00";
+    const auto keys = Route::Keys, menu = Route::Menu, drop = Route::Drop, typed = Route::Typed;
+    const struct {
+        const char* what;
+        bool fromFile;
+        int from, length;
+        Route route;
+        QString brought, shown, left;
+    } cases[] = {
+        {"16th digit typed over its ,00", false, 15, 3, typed, "6", long15, long15},
+        {"two digits typed over its ,00", false, 15, 3, typed, "67", long15, long15},
+        {"a digit typed at its end", false, -2, 0, typed, "6", long15, long15},
+        {"16 digits pasted over it by Ctrl+V", false, -1, 0, keys, "1234567890123456", long15, long15},
+        {"16 digits pasted over it by the menu", false, -1, 0, menu, "1234567890123456", long15, long15},
+        {"16 digits pasted over its ,00", false, 15, 3, keys, "6", long15, long15},
+        {"a digit dropped on it", false, -2, 0, drop, "6", long15, long15},
+        {"its last digit removed", false, -2, 0, typed, "\b", "123456789012345,0", long15},
+        {"its ,00 removed", false, 15, 3, typed, "\b", digits15, long15},
+        {"a sign pasted over a file's text", true, -1, 0, keys, "-7", "1.500,00", "0,00"},
+        {"thousands pasted over a file's text", true, -1, 0, menu, "2.000", "1.500,00", "0,00"},
+        {"thousands dropped on a file's text", true, -2, 0, drop, "2.000", "1.500,00", "0,00"},
+        {"digits pasted over a file's text", true, -1, 0, keys, "7", "7", "7,00"},
+        {"a digit typed after a file's text", true, -2, 0, typed, "5", "1.500,005", "0,00"},
+    };
+    for (const auto& a : amounts)
+        for (const auto& c : cases)
+            QTest::addRow("%s %s, %s", a.window, a.name, c.what)
+                << a.window << a.name << a.field << (c.fromFile ? QString() : digits15)
+                << (c.fromFile ? QString("1.500,00") : QString()) << c.from << c.length << c.route
+                << c.brought << c.shown << c.left;
+}
+
+void TestInput::amountTakesOnlyWhatFits() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, program);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(Route, route);
+    QFETCH(QString, brought);
+    QFETCH(QString, shown);
+    QFETCH(QString, left);
+    const OpenWindow w = open(window);
+    auto* edit = child<QLineEdit>(w.window, name);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->clear();
+    if (!typed.isEmpty()) {
+        QTest::keyClicks(edit, typed);
+        leave(w);
+        QCOMPARE(edit->text(), typed + ",00");
+        edit->setFocus(Qt::TabFocusReason);
+    } else {
+        edit->setText(program);
+    }
+    const QString before = edit->text();
+    if (from == -1)
+        edit->selectAll();
+    else if (from == -2)
+        edit->end(false);
+    else
+        edit->setSelection(from, length);
+    bool dropTaken = false;
+    if (brought == "\b")
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        deliver(edit, route, brought, &dropTaken);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(edit->maxLength() >= 15, true);
+    if (route == Route::Drop)
+        QCOMPARE(dropTaken, shown != before);
+    leave(w);
+    QCOMPARE(edit->text(), left);
+    saveCard(w.save);
+    // The amount stored is the one shown, though a long one is cut to the record's fifteen characters.
+    const QString saved = stored(w, field);
+    QVERIFY2(saved.size() <= 15, qPrintable(saved));
+    QCOMPARE(common::NormalizzaImporto(saved), edit->text());
+}
+
+// A pasted or dropped text comes into a one-line field as one line: blanks and line ends around it dropped,
+// each run of line ends and tabs inside it one blank; then the field's own rule applies (plates upper-cased),
+// and the card stores the one line.
+void TestInput::pastedTextComesAsOneLine_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field"); // stored by the card's save; empty: the window stores nothing
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    const struct {
+        const char* window;
+        const char* name;
+        const char* field;
+        const char* pasted;
+        const char* shown;
+    } fields[] = {
+        {"vehicle", "txtTarga", "Targa", "ab\n123", "AB 123"},
+        {"vehicle", "txtNote", "Note", "riga uno\nriga due\n", "riga uno riga due"},
+        {"vehicle", "txtMarca", "Marca", "Fiat\tPanda", "Fiat Panda"},
+        {"schedule", "txtTarga", "Targa", "AB\r\n123", "AB 123"},
+        {"schedule", "txtNote", "Note", "riga uno\r\n\r\nriga due", "riga uno riga due"},
+        {"mileage", "txtTarga", "Targa", "ab\n123", "AB 123"},
+        {"mileage", "txtNote", "Note", " riga uno\nriga due\n", "riga uno riga due"},
+        {"costs", "txtTarga", "Targa", "ab\n123\n", "AB 123"},
+        {"costs", "txtNote", "Note", "riga uno\n\triga due", "riga uno riga due"},
+        {"costs", "txtCausale", "Causale", "Bollo\nauto", "Bollo auto"},
+        {"day", "txtPrenotazione", "", "Rossi\nMario\n", "Rossi Mario"},
+        {"interval", "txtPrenotazione", "", "Rossi\r\nMario", "Rossi Mario"},
+    };
+    const std::pair<Route, const char*> routes[] = {
+        {Route::Keys, "Ctrl+V"}, {Route::Menu, "context menu"}, {Route::Drop, "drop"}};
+    for (const auto& f : fields)
+        for (const auto& [route, how] : routes)
+            QTest::addRow("%s %s by %s", f.window, f.name, how)
+                << f.window << f.name << f.field << route << QString::fromUtf8(f.pasted) << f.shown;
+}
+
+void TestInput::pastedTextComesAsOneLine() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(Route, route);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    const OpenWindow w = open(window);
+    auto* control = child<QWidget>(w.window, name);
+    QLineEdit* edit = lineOf(control);
+    control->setFocus(Qt::TabFocusReason);
+    edit->clear();
+    QCOMPARE(QApplication::focusWidget(), control);
+    bool dropTaken = false;
+    deliver(control, route, pasted, &dropTaken);
+    QCOMPARE(edit->text(), shown);
+    if (route == Route::Drop)
+        QVERIFY(dropTaken);
+    if (field.isEmpty())
+        return;
+    child<QWidget>(w.window, name == "txtMarca" ? "txtModello" : "txtMarca")->setFocus(Qt::TabFocusReason);
+    saveCard(w.save);
+    QCOMPARE(stored(w, field), shown);
 }
 
 int main(int argc, char** argv) {

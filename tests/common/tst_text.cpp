@@ -9,6 +9,8 @@ class TestText : public QObject {
 private Q_SLOTS:
     void trim_data();
     void trim();
+    void oneLine_data();
+    void oneLine();
     void upper_data();
     void upper();
     void compare_data();
@@ -38,6 +40,40 @@ void TestText::trim() {
     QFETCH(QString, in);
     QFETCH(QString, out);
     QCOMPARE(Trim(in), out);
+}
+
+void TestText::oneLine_data() {
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("line feed inside") << "ab\n123"
+                                      << "ab 123";
+    QTest::newRow("CR LF inside") << "AB\r\n123"
+                                  << "AB 123";
+    QTest::newRow("two lines, line end after") << "riga uno\nriga due\n"
+                                               << "riga uno riga due";
+    QTest::newRow("tabs of a spreadsheet row") << "Fiat\tPanda\t\tAB123CD"
+                                               << "Fiat Panda AB123CD";
+    QTest::newRow("blank lines between") << "a\r\n\r\n\tb"
+                                         << "a b";
+    QTest::newRow("blanks beside a line end kept") << "a \n b"
+                                                   << "a   b";
+    QTest::newRow("blanks and line ends around") << " \r\n 2026 \t\n"
+                                                 << "2026";
+    QTest::newRow("Unicode line and paragraph ends")
+        << QString::fromUtf8("a\u2028b\u2029c\u0085d") << "a b c d";
+    QTest::newRow("other control codes") << QString("a\x01\x1f\vb\fc") << "a b c";
+    QTest::newRow("blank inside kept") << "1 5000"
+                                       << "1 5000";
+    QTest::newRow("only line ends") << "\r\n\t"
+                                    << "";
+    QTest::newRow("no-break space kept")
+        << QString::fromUtf8("\u00A0x\u00A0") << QString::fromUtf8("\u00A0x\u00A0");
+}
+
+void TestText::oneLine() {
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QCOMPARE(OneLine(in), out);
 }
 
 void TestText::upper_data() {
