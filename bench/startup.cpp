@@ -1,9 +1,10 @@
 // Times the program's start-up against a bare Qt window, each from process start to an idle event loop,
 // 20 runs each: the first 20 windows of the creation table and the whole table, with where the time goes
 // (libraries loaded before main, application object, windows, first show until idle), peak memory and the
-// ratio of each median to the bare window's. Each window's creation is held to its budget, a share of the
-// bare start (app::creationBudget); the heaviest are listed, and rows not built yet count at their budget
-// towards the complete program.
+// ratio of each median to the bare window's. The toolkit's first use (font set-up and the first text
+// widgets), which the bare window does not pay, is shown apart from the first window's row. Each window's
+// creation is held to its budget, a share of the bare start (app::creationBudget); the heaviest are listed,
+// and rows not built yet count at their budget towards the complete program.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +41,8 @@ long long monotonicNs() {
 constexpr int kPhases = 4;
 
 struct Run {
-    double ms = 0; // process start to idle loop
+    double ms = 0;        // process start to idle loop
+    double toolkitMs = 0; // of the windows phase, the toolkit's first use
     double phases[kPhases] = {};
     long peakKiB = 0;
     QList<QByteArray> rows; // "name ns budget"
@@ -85,6 +87,8 @@ Run runOnce(const QByteArray& program, const QByteArray& argument = {}) {
                 previous = at;
             }
             run.ms = (previous - start) / 1e6;
+        } else if (line.startsWith("toolkit ")) {
+            run.toolkitMs = line.mid(8).toLongLong() / 1e6;
         } else if (line.startsWith("row "))
             run.rows.append(line.mid(4));
     }
@@ -105,9 +109,11 @@ struct Series {
     std::vector<double> ms;
     std::vector<double> phases[kPhases];
     std::vector<long> kib;
+    std::vector<double> toolkit;
 
     void add(const Run& run) {
         ms.push_back(run.ms);
+        toolkit.push_back(run.toolkitMs);
         for (int i = 0; i < kPhases; ++i)
             phases[i].push_back(run.phases[i]);
         kib.push_back(run.peakKiB);
@@ -177,6 +183,12 @@ int main(int argc, char** argv) {
     firstRuns.print(firstName.constData(), mb);
     const QByteArray allName = "program, " + QByteArray::number(built) + " windows";
     allRuns.print(allName.constData(), mb);
+    const double toolkit = median(allRuns.toolkit);
+    std::printf(
+        "  of the program's windows phase, the toolkit's first use (font set-up, the first label, edit and "
+        "button), paid once by the first window with text of any Qt program: %.1f ms, %.3f of the bare "
+        "start\n",
+        toolkit, toolkit / mb);
     std::printf("  first %d windows: ratio %.2f (goal: at most %.1f)\n", kFirstWindows, mf / mb, kFirstGoal);
     std::printf("  complete program: %d rows not built, counted at their budget: ratio %.2f (goal: at most "
                 "%.1f)\n",
@@ -203,7 +215,7 @@ int main(int argc, char** argv) {
         const Figure& f = figures[i];
         const bool exceeds = f.share > f.window->budget;
         over += exceeds;
-        if (i < size_t(kHeaviest) || exceeds)
+        if (i < size_t(kHeaviest) || exceeds || f.window == &windows.front()) // the first window always
             std::printf("  %-26s %6.2f ms  %5.3f of %5.3f%s\n", f.window->name.constData(), f.ms, f.share,
                         f.window->budget, exceeds ? "  OVER BUDGET" : "");
     }

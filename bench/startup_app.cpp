@@ -1,12 +1,18 @@
 // The real start-up, offscreen: the program's application object, the windows of the creation table (all,
 // or only the first N rows when N is given) created, the login shown, then the loop idles. For the parent
 // benchmark it prints the moments it reached main, had its application object, had its windows and went
-// idle, then each row's creation time and budget.
+// idle, the toolkit's first use, then each row's creation time and budget.
+// The toolkit's first use is what the first window with text of any Qt program pays once: the font set-up
+// (the system's font list read), the application font loaded, and the first label, edit and button polished
+// by the style. It is timed apart, just before the first window, so that each row is the window's own work.
 #include "app/Program.h"
 #include "platform/Application.h"
 #include "platform/Program.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -40,6 +46,18 @@ int main(int argc, char** argv) {
     QList<common::WindowEntry> table = app::creationTable();
     if (rows >= 0)
         table = table.mid(0, rows);
+    QElapsedTimer toolkit;
+    toolkit.start();
+    {
+        QWidget first;
+        auto* label = new QLabel(QStringLiteral("Veicolario"), &first);
+        new QLineEdit(&first);
+        new QPushButton(QStringLiteral("OK"), &first);
+        label->ensurePolished();
+        for (QWidget* control : first.findChildren<QWidget*>())
+            control->ensurePolished();
+    }
+    const long long toolkitNs = toolkit.nsecsElapsed();
     std::vector<Row> timed;
     timed.reserve(size_t(table.size()));
     for (common::WindowEntry& entry : table) {
@@ -65,6 +83,7 @@ int main(int argc, char** argv) {
     const int code = QApplication::exec();
     std::printf("at main %lld application %lld windows %lld idle %lld\n", atMain, withApplication,
                 withWindows, idle);
+    std::printf("toolkit %lld\n", toolkitNs);
     for (const Row& row : timed)
         std::printf("row %s %lld %.4f\n", qPrintable(row.name), row.ns, app::creationBudget(row.name));
     std::fflush(stdout);

@@ -94,7 +94,9 @@ double creationBudget(const QString& className) {
     constexpr double kFirstOfKind = 0.05;  // the first window of its kind pays for Qt's first grid of it
     constexpr double kCardBudget = 0.10;   // a data-entry card: some forty edits, labels and a toolbar
     static const QHash<QString, double> larger{
-        {QStringLiteral("TfrmPassword"), 0.28}, // the first window: Qt starts its font system for it
+        // The first window: the first of its fonts and of each kind of control; the toolkit's own first use
+        // (font set-up) is measured apart.
+        {QStringLiteral("TfrmPassword"), 0.03},
         {QStringLiteral("TfrmAvvio"), kListBudget},
         {QStringLiteral("TfrmGuida"), kFirstOfKind},
         {QStringLiteral("TfrmVeicolario"), kCardBudget},

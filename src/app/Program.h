@@ -13,8 +13,10 @@ QList<common::WindowEntry> creationTable();
 // The share of a bare Qt window's start that creating the window of that class may take.
 double creationBudget(const QString& className);
 // What the program's start may add to a bare start besides its windows: its own libraries, the application
-// object's settings, the start's memory and the login's first show.
-inline constexpr double kStartOverheadBudget = 0.2;
+// object's settings, the start's memory and the login's first show (0.2), and the toolkit's first use, which
+// the first window with text of any Qt program pays once and the bare window does not: the font set-up and
+// the first label, edit and button (0.25).
+inline constexpr double kStartOverheadBudget = 0.45;
 // Every file that the program replaces whole through the safe write, by folder of the program: what the
 // clean-up at start looks for. A write stopped half-way (a kill, a power cut) leaves its temporary there.
 QList<platform::SafeWriteTargets> safeWriteTargets();
