@@ -19,10 +19,10 @@ namespace common {
 using CharFilter = std::function<bool(QChar)>;
 
 // A number field: an edit of the user's that brings in a character the filter refuses, or that brings
-// characters in and leaves the text longer than the field's maximum length, is refused whole, as a pasted
-// number is never taken with some of its characters dropped or cut to the width; an edit that only removes
-// characters is taken. A pasted or dropped text is judged as one line (OneLine). The program's own texts are
-// set as they are.
+// characters in and leaves the text longer than the field's own width (its maximum length when the rule is
+// made, whatever longer text showWhole shows), is refused whole, as a pasted number is never taken with some
+// of its characters dropped or cut to the width; an edit that only removes characters is taken. A pasted or
+// dropped text is judged as one line (OneLine). The program's own texts are set as they are.
 void filterField(QLineEdit* field, CharFilter allowed);
 // A field that takes any text, but from the user's edits no more than width characters: the program may set
 // a longer text, which the user can shorten but not lengthen.

@@ -27,6 +27,8 @@
 #include "mileage/TfrmChilometrico.h"
 #include "planner/TfrmPlanning.h"
 #include "platform/Clipboard.h"
+#include "shell/TfrmCodFisc.h"
+#include "shell/TfrmPartitaIva.h"
 
 #include <QAction>
 #include <QApplication>
@@ -346,6 +348,8 @@ private Q_SLOTS:
     void amountTakesOnlyWhatFits();
     void pastedTextComesAsOneLine_data();
     void pastedTextComesAsOneLine();
+    void taxCodeTakesAPasteWithinItsLimit_data();
+    void taxCodeTakesAPasteWithinItsLimit();
 
 private:
     OpenWindow open(const QString& window);
@@ -1047,6 +1051,54 @@ void TestInput::pastedTextComesAsOneLine() {
     child<QWidget>(w.window, name == "txtMarca" ? "txtModello" : "txtMarca")->setFocus(Qt::TabFocusReason);
     saveCard(w.save);
     QCOMPARE(stored(w, field), shown);
+}
+
+// The tax-code checks take a pasted or dropped code as one line, and only up to their limit, by every way in;
+// the limit holds for the user's edits only, as for typing.
+void TestInput::taxCodeTakesAPasteWithinItsLimit_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    const struct {
+        const char* window;
+        const char* code;
+    } checks[] = {{"fiscal code", "RSSMRA85T10A562S"}, {"VAT number", "00743110157"}};
+    const std::pair<Route, const char*> routes[] = {
+        {Route::Keys, "Ctrl+V"}, {Route::Menu, "context menu"}, {Route::Drop, "drop"}};
+    for (const auto& c : checks) {
+        const QString code = QString::fromLatin1(c.code);
+        for (const auto& [route, how] : routes) {
+            if (route == Route::Keys && code.size() == 11)
+                continue; // the VAT number's keys are digits and editing keys only: Ctrl+V is swallowed
+            QTest::addRow("%s with a line end by %s", c.window, how)
+                << c.window << route << " " + code + "\r\n"
+                << code;
+            QTest::addRow("%s one past the limit by %s", c.window, how) << c.window << route << code + "1"
+                                                                        << "";
+        }
+    }
+}
+
+void TestInput::taxCodeTakesAPasteWithinItsLimit() {
+    QFETCH(QString, window);
+    QFETCH(Route, route);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    std::unique_ptr<QWidget> check;
+    if (window == "fiscal code")
+        check = std::make_unique<TfrmCodFisc>();
+    else
+        check = std::make_unique<TfrmPartitaIva>();
+    showActive(check.get());
+    auto* edit = check->findChild<QLineEdit*>();
+    QVERIFY(edit);
+    edit->setFocus(Qt::TabFocusReason);
+    bool dropTaken = false;
+    deliver(edit, route, pasted, &dropTaken);
+    QCOMPARE(edit->text(), shown);
+    if (route == Route::Drop)
+        QCOMPARE(dropTaken, !shown.isEmpty());
 }
 
 int main(int argc, char** argv) {
