@@ -24,13 +24,13 @@ QStringView TrimmedView(QStringView s) {
     return s.sliced(b, e - b);
 }
 
-QString OneLine(const QString& s) {
+QString BlankControls(const QString& s) {
     const auto breaks = [](QChar c) {
-        return c.unicode() < 32 || c.unicode() == 0x85 || c == QChar::LineSeparator ||
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
                c == QChar::ParagraphSeparator;
     };
     if (std::none_of(s.cbegin(), s.cend(), breaks))
-        return Trim(s);
+        return s;
     QString out;
     out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -42,7 +42,11 @@ QString OneLine(const QString& s) {
         while (i + 1 < s.size() && breaks(s.at(i + 1)))
             ++i;
     }
-    return Trim(out);
+    return out;
+}
+
+QString OneLine(const QString& s) {
+    return Trim(BlankControls(s));
 }
 
 QString UpperAZ(const QString& s) {

@@ -9,8 +9,10 @@ namespace common {
 QString Trim(const QString& s);
 // The same, as a view into s.
 QStringView TrimmedView(QStringView s);
-// A text as a one-line field takes it from a paste or a drop: each run of line ends, tabs and other control
-// codes becomes one blank, then the text is trimmed.
+// A text as a one-line field takes it from an input method: each run of control characters (line ends, tabs,
+// DEL and the C1 codes alike) and line or paragraph separators becomes one blank; its own blanks stay.
+QString BlankControls(const QString& s);
+// A text as a one-line field takes it from a paste or a drop: BlankControls, then trimmed.
 QString OneLine(const QString& s);
 // Upper-cases the letters a-z only.
 QString UpperAZ(const QString& s);

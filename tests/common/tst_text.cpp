@@ -11,6 +11,8 @@ private Q_SLOTS:
     void trim();
     void oneLine_data();
     void oneLine();
+    void blankControls_data();
+    void blankControls();
     void upper_data();
     void upper();
     void compare_data();
@@ -62,6 +64,13 @@ void TestText::oneLine_data() {
     QTest::newRow("Unicode line and paragraph ends")
         << QString::fromUtf8("a\u2028b\u2029c\u0085d") << "a b c d";
     QTest::newRow("other control codes") << QString("a\x01\x1f\vb\fc") << "a b c";
+    QTest::newRow("DEL and the C1 codes") << QString::fromUtf8("a\x7f"
+                                                               "b\u0090c\u009f\u0080d")
+                                          << "a b c d";
+    QTest::newRow("a NUL") << QString(QLatin1String("a\0b", 3)) << "a b";
+    QTest::newRow("DEL at the ends") << QString("\x7f"
+                                                "12\x7f")
+                                     << "12";
     QTest::newRow("blank inside kept") << "1 5000"
                                        << "1 5000";
     QTest::newRow("only line ends") << "\r\n\t"
@@ -74,6 +83,31 @@ void TestText::oneLine() {
     QFETCH(QString, in);
     QFETCH(QString, out);
     QCOMPARE(OneLine(in), out);
+}
+
+// What an input method commits keeps its own blanks; only its control characters become blanks.
+void TestText::blankControls_data() {
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("line end first") << "\nuno\tdue"
+                                    << " uno due";
+    QTest::newRow("a run of line ends") << "ab\r\n12"
+                                        << "ab 12";
+    QTest::newRow("blanks kept") << "  a  "
+                                 << "  a  ";
+    QTest::newRow("a blank alone") << " "
+                                   << " ";
+    QTest::newRow("DEL and C1") << QString::fromUtf8("a\x7f"
+                                                     "b\u0090")
+                                << "a b ";
+    QTest::newRow("separators") << QString::fromUtf8("a\u2028\u2029b") << "a b";
+    QTest::newRow("format characters kept") << QString::fromUtf8("a\u200db") << QString::fromUtf8("a\u200db");
+}
+
+void TestText::blankControls() {
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QCOMPARE(BlankControls(in), out);
 }
 
 void TestText::upper_data() {
