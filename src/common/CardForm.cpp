@@ -2,9 +2,11 @@
 
 #include "common/ControlText.h"
 #include "common/Failure.h"
+#include "common/Numbers.h"
 #include "common/Text.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include <exception>
 
@@ -133,9 +135,20 @@ bool CardForm::checkBeforeSave() {
     return true;
 }
 
+bool CardForm::amountsKept() {
+    for (const StoredAmount& amount : storedAmounts()) {
+        if (!KeepsAmount(amount.field->text(), amount.width)) {
+            showKinded(window_, MsgKind::Warning, kAmountTooLong.arg(amount.width));
+            amount.field->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
 void CardForm::save() {
     beforeSave();
-    if (!checkBeforeSave())
+    if (!checkBeforeSave() || !amountsKept())
         return;
     qint64 number = 0;
     bool appended = false;

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace common {
@@ -30,6 +31,12 @@ inline const QString kAppendedInserita =
     QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
 inline const QString kAppendedSalvata = QString::fromUtf8("La scheda corrente è stata salvata in archivio.");
 
+// The save refuses an amount that its field cannot store as the same number: %1 is the field's width.
+inline const QString kAmountTooLong = QString::fromUtf8(
+    "Attenzione: l'importo indicato è troppo lungo per essere salvato in archivio così com'è."
+    "\n\r\n\rPer poter salvare la scheda è necessario indicare un importo di al massimo %1 "
+    "caratteri.");
+
 // What differs between the cards' messages; the defaults are the vehicle card's.
 struct CardMessages {
     QString appended = kAppendedInserita;
@@ -41,6 +48,12 @@ struct CardMessages {
 struct RequiredField {
     QWidget* field;
     QString warning;
+};
+
+// An amount field whose text the save stores, trimmed and cut to the record field's width.
+struct StoredAmount {
+    QLineEdit* field;
+    int width;
 };
 
 // The text of a field control (edit, drop-down, label), as the card tests it: trimmed.
@@ -94,6 +107,9 @@ protected:
     // and stops the save. By default the required fields.
     virtual bool checkBeforeSave();
     virtual QList<RequiredField> requiredFields() const { return {}; }
+    // The amounts the save stores: after the checks, one that its field would store as another number
+    // (the program may show an amount longer than its field) stops the save with a warning.
+    virtual QList<StoredAmount> storedAmounts() const { return {}; }
     // After the record is on the disk and the archive closed, before the confirmation box. A failure thrown
     // here (the vehicle card's photo) shows the archive failure message instead of the confirmation.
     virtual void afterSave(qint64) {}
@@ -109,6 +125,7 @@ protected:
 
 private:
     void load(ArchiveFile& file, qint64 number);
+    bool amountsKept();
     QWidget* window_;
     QLabel* lblPosizione_;
     CardMessages messages_;

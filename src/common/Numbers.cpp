@@ -122,6 +122,14 @@ QString NormalizzaImporto(const QString& text) {
     return s;
 }
 
+bool KeepsAmount(const QString& text, int width) {
+    const QStringView shown = TrimmedView(text);
+    if (shown.size() <= width)
+        return true;
+    double whole = 0, cut = 0;
+    return LeggiNumero(shown, whole) && LeggiNumero(shown.first(width), cut) && whole == cut;
+}
+
 QDate LeggiData(const QString& text) {
     const QString t = Trim(text);
     if (t.size() != 10 || t.at(2) != QLatin1Char('/') || t.at(5) != QLatin1Char('/'))

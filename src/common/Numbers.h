@@ -16,6 +16,9 @@ QString FormatoGenerale(double x);
 bool LeggiNumero(QStringView text, double& value);
 // The canonical amount text ("12,50", "0,0001", "1E15,00"); "0,00" for anything that is not a number.
 QString NormalizzaImporto(const QString& text);
+// Whether an amount shown as text stays the same number once stored in a field width characters wide
+// (trimmed and cut to the width): always when it fits; never when a longer text is no number.
+bool KeepsAmount(const QString& text, int width);
 // The date of a "dd/MM/yyyy" text (surrounding blanks ignored); an invalid date when it names none.
 QDate LeggiData(const QString& text);
 // True when the text names an existing day as "dd/MM/yyyy".

@@ -244,7 +244,15 @@ void TfrmCosti::fieldsToRecord(common::Record& record) const {
 
 void TfrmCosti::beforeSave() {
     clearListSelections({ui->txtGiorno, ui->txtMese, ui->txtCausale});
-    common::showWhole(ui->txtImporto, common::NormalizzaImporto(ui->txtImporto->text().left(kAmountWidth)));
+    // A longer amount is cut to the width before it is normalised only where the cut keeps its number;
+    // otherwise it stays as shown and the save refuses it.
+    const QString amount = ui->txtImporto->text();
+    if (common::KeepsAmount(amount, kAmountWidth))
+        common::showWhole(ui->txtImporto, common::NormalizzaImporto(amount.left(kAmountWidth)));
+}
+
+QList<common::StoredAmount> TfrmCosti::storedAmounts() const {
+    return {{ui->txtImporto, kAmountWidth}};
 }
 
 bool TfrmCosti::refuse(QWidget* field, const QString& warning) {

@@ -60,6 +60,7 @@ protected:
     void fieldsToRecord(common::Record& record) const override;
     void beforeSave() override;
     bool checkBeforeSave() override;
+    QList<common::StoredAmount> storedAmounts() const override;
     void duplicateFields() override {}
 
 private:

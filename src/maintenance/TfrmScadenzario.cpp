@@ -412,6 +412,10 @@ void TfrmScadenzario::beforeSave() {
         ui->txtCosto->setText(QStringLiteral("0,00"));
 }
 
+QList<common::StoredAmount> TfrmScadenzario::storedAmounts() const {
+    return {{ui->txtCosto, maintenance::SchedaScadenza::layout().width(Costo)}};
+}
+
 bool TfrmScadenzario::checkBeforeSave() {
     auto text = [](const QWidget* field) { return common::trimmedText(field); };
     struct Check {

@@ -70,6 +70,7 @@ protected:
     void fieldsToRecord(common::Record& record) const override;
     void beforeSave() override;
     bool checkBeforeSave() override;
+    QList<common::StoredAmount> storedAmounts() const override;
     bool duplicateOpensArchive() const override { return true; }
     void duplicateFields() override;
 

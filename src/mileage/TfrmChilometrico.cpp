@@ -272,6 +272,10 @@ QList<common::RequiredField> TfrmChilometrico::requiredFields() const {
             {ui->txtManutenzione, kRequiredManutenzione}, {ui->txtDataRil, kRequiredDataRil}};
 }
 
+QList<common::StoredAmount> TfrmChilometrico::storedAmounts() const {
+    return {{ui->txtCosto, mileage::SchedaChilometrico::layout().width(Costo)}};
+}
+
 void TfrmChilometrico::beforeSave() {
     // A km field can hold a pasted decimal comma until it is left; the save does not move the focus, so
     // such a reading is rounded here rather than stored with its comma.

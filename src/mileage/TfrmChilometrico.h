@@ -62,6 +62,7 @@ protected:
     void beforeSave() override;
     bool checkBeforeSave() override;
     QList<common::RequiredField> requiredFields() const override;
+    QList<common::StoredAmount> storedAmounts() const override;
     bool duplicateOpensArchive() const override { return true; }
     void duplicateFields() override;
 

@@ -10,6 +10,8 @@ class TestNumbers : public QObject {
 private Q_SLOTS:
     void importo_data();
     void importo();
+    void keepsAmount_data();
+    void keepsAmount();
     void arrotonda_data();
     void arrotonda();
     void generale_data();
@@ -91,6 +93,28 @@ void TestNumbers::importo() {
     QFETCH(QString, in);
     QFETCH(QString, out);
     QCOMPARE(NormalizzaImporto(in), out);
+}
+
+// Whether a shown amount is stored as the same number in a fifteen-character field.
+void TestNumbers::keepsAmount_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("fits") << "12,50" << true;
+    QTest::newRow("fifteen characters") << "123456789012,34" << true;
+    QTest::newRow("no number that fits, stored as typed") << "1.500,00" << true;
+    QTest::newRow("blanks around not counted") << "  123456789012345  " << true;
+    QTest::newRow("fifteen digits and ,00") << "123456789012345,00" << true;
+    QTest::newRow("a last zero cut") << "1234567890123,50" << true;
+    QTest::newRow("exponent form cut") << "1,234567890123E15" << false;
+    QTest::newRow("a digit cut") << "12345678901234500" << false;
+    QTest::newRow("decimals cut") << "1234567890,12345" << false;
+    QTest::newRow("no number, too long") << "1.234.567.890,00" << false;
+}
+
+void TestNumbers::keepsAmount() {
+    QFETCH(QString, shown);
+    QFETCH(bool, kept);
+    QCOMPARE(common::KeepsAmount(shown, 15), kept);
 }
 
 void TestNumbers::arrotonda_data() {
