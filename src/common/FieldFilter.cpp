@@ -25,9 +25,10 @@ namespace common {
 
 namespace {
 
-// The events where text may enter a line edit.
-constexpr QEvent::Type kEntries[] = {QEvent::KeyPress,    QEvent::InputMethod, QEvent::MouseMove,
-                                     QEvent::ContextMenu, QEvent::Drop,        QEvent::MouseButtonRelease};
+// The events where text may enter a line edit, or a drag asks whether it would.
+constexpr QEvent::Type kEntries[] = {QEvent::KeyPress,    QEvent::InputMethod,       QEvent::MouseMove,
+                                     QEvent::ContextMenu, QEvent::DragEnter,         QEvent::DragMove,
+                                     QEvent::Drop,        QEvent::MouseButtonRelease};
 
 // What a key types into a line edit, as Qt decides it: a printable text that Control does not hold without
 // Alt (AltGr is Control and Alt).
@@ -63,9 +64,12 @@ QString ruleName() {
 }
 
 // The rule of one line edit. Where text enters besides typing (a paste by the keys, the context menu or the
-// middle button, a drop), it comes in as one line (OneLine). A number field and a drop-down that takes only
+// middle button, a drop), it comes in as one line (OneLine); an input method's commit comes without control
+// characters (BlankControls). A number field, a field with a typing limit and a drop-down that takes only
 // from its list also judge each edit of the user's as Qt makes it, by this validator: Qt takes back an edit
-// judged Invalid, undo history and all.
+// judged Invalid, undo history and all. A drag that the field would refuse is refused while it hovers.
+// Every undo and redo goes through the rule, which mends the selection Qt 6.4 can leave broken after them
+// (its start at -1): the next edit would land elsewhere, and a refused one would leave a NUL.
 // The program's own texts are never refused: Qt validates them too without taking them back, and a text
 // judged Invalid there would leave the field's next edit unguarded (Qt takes back only an edit that starts
 // from a valid text). During a setText the field is not modified (its undo history starts again); during an
@@ -73,8 +77,9 @@ QString ruleName() {
 class EditRule : public QValidator {
 public:
     enum class Kind {
-        Line,     // any text: only what a paste or a drop brings is made one line
-        Filtered, // only the characters allowed, only up to the width
+        Line,     // any text: only what a paste, a drop or an input method brings is made one line
+        Number,   // only the characters allowed; no edit leaves more than the width, a removal neither
+        Limited,  // any character; an edit that brings some in may not leave more than the width
         ListOnly, // an edit may only empty the text
     };
 
@@ -102,26 +107,24 @@ public:
     }
 
     // An edit that brings characters in is taken only when they are all allowed and the whole text then
-    // fits the width, whatever longer text the program showed before; one that only removes is taken. What
-    // comes in is judged, not the text: a refused character that the program's text already held stays.
+    // fits the width, whatever longer text the program showed before. In a number field no edit may leave
+    // the text longer than the width, a removal neither: deleting the comma of a long amount would make
+    // another number. Elsewhere an edit that only removes is taken. What comes in is judged, not the text: a
+    // refused character that the program's text already held stays.
     State validate(QString& text, int&) const override {
         const bool cut = std::exchange(cut_, false);
         const std::optional<QString> incoming = std::exchange(incoming_, std::nullopt);
         if (replaying_ || !field_->isModified() || text == shown_)
             return Acceptable;
-        if (kind_ == Kind::ListOnly) {
-            refusing_ = !text.isEmpty();
-        } else {
-            const QString in = incoming ? *incoming : gained(shown_, text);
-            refusing_ = !in.isEmpty() &&
-                        (cut || text.size() > width_ || !std::all_of(in.cbegin(), in.cend(), allowed_));
-        }
+        const QString in = incoming ? *incoming : gained(shown_, text);
+        refusing_ = !takes(in, text.size()) || (!in.isEmpty() && cut) ||
+                    (kind_ == Kind::Number && text.size() > width_);
         return refusing_ ? Invalid : Acceptable;
     }
 
     // A text of the program's longer than the width: the maximum length gives way while it is shown.
     void showWhole(const QString& text) {
-        if (kind_ == Kind::Filtered && text.size() > field_->maxLength()) {
+        if (kind_ == Kind::Number && text.size() > field_->maxLength()) {
             field_->setMaxLength(int(text.size()));
             widened_ = true;
         }
@@ -129,8 +132,8 @@ public:
     }
 
 protected:
-    // Where a paste or a drop enters, where an undo or a redo starts, and what a key or an input method
-    // brings in.
+    // Where a paste or a drop enters, where an undo or a redo starts, what a key or an input method brings
+    // in, and whether a hovering drag would be taken.
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         const bool entry = watched == field_ ? std::find(std::begin(kEntries), std::end(kEntries), type) !=
@@ -139,6 +142,7 @@ protected:
         // The field is asked nothing about other events: some come from its destructor.
         if (!entry || field_->isReadOnly())
             return false;
+        mendSelection();
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<const QKeyEvent*>(event);
@@ -146,8 +150,7 @@ protected:
                 paste(platform::clipboardText());
                 return true;
             }
-            if (kind_ != Kind::Line &&
-                (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))) {
+            if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
                 replay(key->matches(QKeySequence::Redo));
                 return true;
             }
@@ -156,11 +159,19 @@ protected:
                 incoming_.reset();
             return false;
         }
-        case QEvent::InputMethod:
-            incoming_ = static_cast<const QInputMethodEvent*>(event)->commitString();
+        case QEvent::InputMethod: {
+            auto* method = static_cast<QInputMethodEvent*>(event);
+            const QString commit = BlankControls(method->commitString());
+            if (commit != method->commitString())
+                method->setCommitString(commit, method->replacementStart(), method->replacementLength());
+            incoming_ = commit;
             if (incoming_->isEmpty())
                 incoming_.reset();
             return false;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            return hover(static_cast<QDragMoveEvent*>(event));
         case QEvent::MouseMove:
             // A drag of the field's own text starts here; a move elsewhere only removes it.
             incoming_.reset();
@@ -225,6 +236,21 @@ private:
         field_->setCursorPosition(at);
     }
 
+    // Whether an edit that brings in leaves a text of size characters that the field takes; for an edit
+    // that only removes, in is empty.
+    bool takes(const QString& in, qsizetype size) const {
+        switch (kind_) {
+        case Kind::Line:
+            return true;
+        case Kind::ListOnly:
+            return size == 0;
+        case Kind::Number:
+        case Kind::Limited:
+            break;
+        }
+        return in.isEmpty() || (size <= width_ && std::all_of(in.cbegin(), in.cend(), allowed_));
+    }
+
     // An undo or a redo only goes back to texts the field held: none is refused.
     void replay(bool redo) {
         replaying_ = true;
@@ -233,6 +259,35 @@ private:
         else
             field_->undo();
         replaying_ = false;
+        mendSelection();
+    }
+
+    // Qt 6.4 can leave a selection that starts before the text after an undo and a redo; the cursor where it
+    // shows, without a selection, is what the user sees.
+    void mendSelection() {
+        if (!field_->hasSelectedText())
+            return;
+        const int start = field_->selectionStart();
+        if (start >= 0 && field_->selectionEnd() <= field_->text().size())
+            return;
+        field_->setCursorPosition(std::clamp(field_->cursorPosition(), 0, int(field_->text().size())));
+    }
+
+    // A drag that the field would refuse is refused while it hovers, so that no source takes it as a move
+    // before the drop; a drop inserts its text as one line at the cursor, replacing nothing.
+    bool hover(QDragMoveEvent* drag) {
+        if (redropping_ || !drag->mimeData()->hasText())
+            return false;
+        const QString in = OneLine(drag->mimeData()->text());
+        const qsizetype size = field_->text().size() + in.size();
+        // A text field takes as much of a drop as it has room for, as it does of a paste.
+        const bool room =
+            kind_ == Kind::Line ? field_->text().size() < field_->maxLength() : size <= field_->maxLength();
+        if (!in.isEmpty() && room && takes(in, size))
+            return false;
+        drag->setDropAction(Qt::IgnoreAction);
+        drag->ignore();
+        return true;
     }
 
     // The field's own menu, its Paste, Undo and Redo through this rule. Qt connects them by signature.
@@ -241,8 +296,6 @@ private:
         for (QAction* action : menu->actions()) {
             if (disconnect(action, SIGNAL(triggered()), field_, SLOT(paste())))
                 connect(action, &QAction::triggered, this, [this] { paste(platform::clipboardText()); });
-            else if (kind_ == Kind::Line)
-                continue;
             else if (disconnect(action, SIGNAL(triggered()), field_, SLOT(undo())))
                 connect(action, &QAction::triggered, this, [this] { replay(false); });
             else if (disconnect(action, SIGNAL(triggered()), field_, SLOT(redo())))
@@ -307,12 +360,12 @@ void withoutCompletion(QComboBox* list) {
 } // namespace
 
 void filterField(QLineEdit* field, CharFilter allowed) {
-    new EditRule(field, EditRule::Kind::Filtered, std::move(allowed), field->maxLength());
+    new EditRule(field, EditRule::Kind::Number, std::move(allowed), field->maxLength());
 }
 
 void limitTyping(QLineEdit* field, int width) {
     new EditRule(
-        field, EditRule::Kind::Filtered, [](QChar) { return true; }, width);
+        field, EditRule::Kind::Limited, [](QChar) { return true; }, width);
 }
 
 void takeOneLine(QWidget* window) {

@@ -1,7 +1,9 @@
 // What the user's edits bring into one-line fields: a pasted or dropped text comes in as one line, fields
 // that take only some characters judge what each edit brings in, and drop-downs take their value only from
 // their list. Each edit of the user's (a key, a paste, a drop, an input method) is judged where Qt makes it,
-// by the field's validator: a refused edit is taken back whole, and the undo history stays.
+// by the field's validator: a refused edit is taken back whole, and the undo history stays. A drag the field
+// would refuse is refused already while it hovers, and after an undo or a redo the next edit lands at the
+// cursor that shows.
 #pragma once
 
 #include <functional>
@@ -18,20 +20,22 @@ namespace common {
 
 using CharFilter = std::function<bool(QChar)>;
 
-// A number field: an edit of the user's that brings in a character the filter refuses, or that brings
-// characters in and leaves the text longer than the field's own width (its maximum length when the rule is
-// made, whatever longer text showWhole shows), is refused whole, as a pasted number is never taken with some
-// of its characters dropped or cut to the width; an edit that only removes characters is taken. A pasted or
-// dropped text is judged as one line (OneLine). The program's own texts are set as they are.
+// A number field: an edit of the user's that brings in a character the filter refuses, or that leaves the
+// text longer than the field's own width (its maximum length when the rule is made, whatever longer text
+// showWhole shows), is refused whole, as a pasted number is never taken with some of its characters dropped
+// or cut to the width. A removal too: only the program's own text may be longer, and the user shortens it
+// into the width in one edit. A pasted or dropped text is judged as one line (OneLine), an input method's
+// commit without its control characters (BlankControls). The program's own texts are set as they are.
 void filterField(QLineEdit* field, CharFilter allowed);
 // A field that takes any text, but from the user's edits no more than width characters: the program may set
 // a longer text, which the user can shorten but not lengthen.
 void limitTyping(QLineEdit* field, int width);
-// Every line edit of window that has no rule of its own takes a pasted or dropped text as one line.
+// Every line edit of window that has no rule of its own takes a pasted or dropped text as one line, an input
+// method's commit without control characters, and its undo and redo through the rule.
 void takeOneLine(QWidget* window);
 // Sets a text of the program's that may be longer than the filtered field's width, such as a normalised
 // amount (setText cuts a text to the maximum length): the width gives way while such a text is shown, and
-// comes back with the program's next text that fits. The user's edits never make the text longer than the
+// comes back with the program's next text that fits. The user's edits never leave the text longer than the
 // width.
 void showWhole(QLineEdit* field, const QString& text);
 

@@ -10,8 +10,10 @@
 #include "booking/TfrmGiorno.h"
 #include "booking/TfrmIntervallo.h"
 #include "common/Archive.h"
+#include "common/CardForm.h"
 #include "common/Clock.h"
 #include "common/Numbers.h"
+#include "common/Text.h"
 #include "common/WindowRegistry.h"
 #include "costs/SchedaCosto.h"
 #include "costs/TfrmCosti.h"
@@ -41,17 +43,21 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpressionValidator>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <numeric>
 
 using testsupport::child;
 
 namespace {
 
-// How a text reaches a field: Ctrl+V, the context menu's Paste, a drop, or typed key by key.
-enum class Route { Keys, Menu, Drop, Typed };
+// How a text reaches a field: Ctrl+V, the context menu's Paste, a drop, typed key by key, or committed by an
+// input method.
+enum class Route { Keys, Menu, Drop, Typed, Method };
 
 // What is pasted over a pick list's entry.
 enum class Piece {
@@ -263,18 +269,41 @@ QLineEdit* lineOf(QWidget* field) {
     return qobject_cast<QLineEdit*>(field);
 }
 
-// The Paste command of a line edit's context menu, found by its shortcut.
-QAction* pasteAction(QMenu* menu) {
-    const QString shortcut =
-        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+// A command of a line edit's context menu, found by its shortcut.
+QAction* menuAction(QMenu* menu, QKeySequence::StandardKey key) {
+    const QString shortcut = QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
     for (QAction* action : menu->actions())
         if (action->text().endsWith(shortcut))
             return action;
     return nullptr;
 }
 
-// Brings text to the focused field by the route: Ctrl+V, the context menu's Paste, a drop from outside, or
-// the keys. A drop tells in dropTaken whether it reached its source as done: accepted, with an action.
+// Opens the focused field's context menu and runs its command; the offscreen platform leaves no window active
+// once the menu closes, and a window manager gives the activation back.
+void runMenuCommand(QWidget* field, QKeySequence::StandardKey key) {
+    QLineEdit* line = lineOf(field);
+    const QPoint at = line->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, line->mapToGlobal(at));
+    QApplication::sendEvent(line, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(menu, "no context menu");
+    QAction* action = menuAction(menu, key);
+    QVERIFY2(action && action->isEnabled(), "no such command enabled in the context menu");
+    action->trigger();
+    menu->close();
+    QCoreApplication::processEvents();
+    showActive(field->window());
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+// Whether a hovering drag is welcomed: accepted, with an action.
+bool welcomed(const QDragMoveEvent& event) {
+    return event.isAccepted() && event.dropAction() != Qt::IgnoreAction;
+}
+
+// Brings text to the focused field by the route: Ctrl+V, the context menu's Paste, a drop from outside, the
+// keys, or an input method's commit. A drop tells in dropTaken whether it reached its source as done:
+// accepted, with an action; the field welcomes the drag while it hovers exactly when it takes the drop.
 void deliver(QWidget* field, Route route, const QString& text, bool* dropTaken = nullptr) {
     QLineEdit* line = lineOf(field);
     switch (route) {
@@ -285,36 +314,32 @@ void deliver(QWidget* field, Route route, const QString& text, bool* dropTaken =
         platform::setClipboardText(text);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         break;
-    case Route::Menu: {
+    case Route::Menu:
         platform::setClipboardText(text);
-        const QPoint at = line->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, line->mapToGlobal(at));
+        runMenuCommand(field, QKeySequence::Paste);
+        break;
+    case Route::Method: {
+        QInputMethodEvent event;
+        event.setCommitString(text);
         QApplication::sendEvent(line, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY2(menu, "no context menu");
-        QAction* paste = pasteAction(menu);
-        QVERIFY2(paste && paste->isEnabled(), "no Paste in the context menu");
-        paste->trigger();
-        menu->close();
-        QCoreApplication::processEvents();
-        // The offscreen platform leaves no window active once the menu closes; a window manager gives the
-        // activation back.
-        showActive(field->window());
-        QCOMPARE(QApplication::focusWidget(), field);
         break;
     }
     case Route::Drop: {
         QMimeData data;
         data.setText(text);
         const QPoint at = line->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(line, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(line, &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(line, &drop);
+        const bool taken = drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
         if (dropTaken)
-            *dropTaken = drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
+            *dropTaken = taken;
+        QCOMPARE(welcomed(enter), taken);
+        QCOMPARE(welcomed(move), taken);
         break;
     }
     }
@@ -350,6 +375,13 @@ private Q_SLOTS:
     void pastedTextComesAsOneLine();
     void taxCodeTakesAPasteWithinItsLimit_data();
     void taxCodeTakesAPasteWithinItsLimit();
+    void amountSavedOnlyAsShown_data();
+    void amountSavedOnlyAsShown();
+    void toolkitBreaksTheSelectionAfterUndoAndRedo();
+    void undoAndRedoKeepTheCursor_data();
+    void undoAndRedoKeepTheCursor();
+    void randomEditsKeepTheAmount_data();
+    void randomEditsKeepTheAmount();
 
 private:
     OpenWindow open(const QString& window);
@@ -615,6 +647,9 @@ void TestInput::pickListsTakeNothingPasted() {
     }
     QCOMPARE(box->currentText(), entry);
     QVERIFY(!dropTaken); // a refused drop reaches its source as ignored
+    // A real drag over the list finds nothing that takes drops, up to its window.
+    for (QWidget* under = box->lineEdit(); under; under = under->parentWidget())
+        QVERIFY2(!under->acceptDrops(), qPrintable(under->objectName()));
     leaveThenSave(w, box, entry, field);
 }
 
@@ -887,9 +922,10 @@ void TestInput::kmCommaRoundedWhenSavedInPlace() {
 }
 
 // An amount field takes from the user only what leaves its text within its own width, whatever longer text
-// the program showed before (a fifteen-digit amount shows ",00" after it); and it judges what an edit brings,
-// not the text: a text read from a file written elsewhere keeps its refused characters, and a paste bringing
-// more is refused. An edit that only removes is taken. The card then stores the amount it shows.
+// the program showed before (a fifteen-digit amount shows ",00" after it), a removal too: deleting its comma
+// would make a number a hundred times larger. It judges the characters an edit brings, not the text: a text
+// read from a file written elsewhere keeps its refused characters, and a paste bringing more is refused. The
+// card then stores the amount it shows.
 void TestInput::amountTakesOnlyWhatFits_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
@@ -910,34 +946,57 @@ void TestInput::amountTakesOnlyWhatFits_data() {
                    {"mileage", "txtCosto", "Costo"},
                    {"costs", "txtImporto", "Importo"}};
     const QString digits15 = "123456789012345", long15 = "123456789012345,00";
+    const QString digits14 = "99999999999999", long14 = "99999999999999,00";
+    const QString file = "1.500,00";
     const auto keys = Route::Keys, menu = Route::Menu, drop = Route::Drop, typed = Route::Typed;
     const struct {
         const char* what;
-        bool fromFile;
+        QString typed, program;
         int from, length;
         Route route;
         QString brought, shown, left;
     } cases[] = {
-        {"16th digit typed over its ,00", false, 15, 3, typed, "6", long15, long15},
-        {"two digits typed over its ,00", false, 15, 3, typed, "67", long15, long15},
-        {"a digit typed at its end", false, -2, 0, typed, "6", long15, long15},
-        {"16 digits pasted over it by Ctrl+V", false, -1, 0, keys, "1234567890123456", long15, long15},
-        {"16 digits pasted over it by the menu", false, -1, 0, menu, "1234567890123456", long15, long15},
-        {"16 digits pasted over its ,00", false, 15, 3, keys, "6", long15, long15},
-        {"a digit dropped on it", false, -2, 0, drop, "6", long15, long15},
-        {"its last digit removed", false, -2, 0, typed, "\b", "123456789012345,0", long15},
-        {"its ,00 removed", false, 15, 3, typed, "\b", digits15, long15},
-        {"a sign pasted over a file's text", true, -1, 0, keys, "-7", "1.500,00", "0,00"},
-        {"thousands pasted over a file's text", true, -1, 0, menu, "2.000", "1.500,00", "0,00"},
-        {"thousands dropped on a file's text", true, -2, 0, drop, "2.000", "1.500,00", "0,00"},
-        {"digits pasted over a file's text", true, -1, 0, keys, "7", "7", "7,00"},
-        {"a digit typed after a file's text", true, -2, 0, typed, "5", "1.500,005", "0,00"},
+        {"16th digit typed over its ,00", digits15, {}, 15, 3, typed, "6", long15, long15},
+        {"two digits typed over its ,00", digits15, {}, 15, 3, typed, "67", long15, long15},
+        {"a digit typed at its end", digits15, {}, -2, 0, typed, "6", long15, long15},
+        {"16 digits pasted over it by Ctrl+V", digits15, {}, -1, 0, keys, "1234567890123456", long15, long15},
+        {"16 digits pasted over it by the menu",
+         digits15,
+         {},
+         -1,
+         0,
+         menu,
+         "1234567890123456",
+         long15,
+         long15},
+        {"16 digits pasted over its ,00", digits15, {}, 15, 3, keys, "6", long15, long15},
+        {"a digit dropped on it", digits15, {}, -2, 0, drop, "6", long15, long15},
+        {"its last digit removed", digits15, {}, -2, 0, typed, "\b", long15, long15},
+        {"its comma removed", digits15, {}, 16, 0, typed, "\b", long15, long15},
+        {"its comma and a zero removed", digits15, {}, 15, 2, typed, "\b", long15, long15},
+        {"its ,00 removed", digits15, {}, 15, 3, typed, "\b", digits15, long15},
+        {"all of it replaced by a digit", digits15, {}, -1, 0, typed, "7", "7", "7,00"},
+        {"a digit of 14 removed", digits14, {}, 1, 0, typed, "\b", long14, long14},
+        {"its ,0 of 14 digits removed",
+         digits14,
+         {},
+         14,
+         2,
+         typed,
+         "\b",
+         "999999999999990",
+         "999999999999990,00"},
+        {"a sign pasted over a file's text", {}, file, -1, 0, keys, "-7", file, "0,00"},
+        {"thousands pasted over a file's text", {}, file, -1, 0, menu, "2.000", file, "0,00"},
+        {"thousands dropped on a file's text", {}, file, -2, 0, drop, "2.000", file, "0,00"},
+        {"digits pasted over a file's text", {}, file, -1, 0, keys, "7", "7", "7,00"},
+        {"a digit typed after a file's text", {}, file, -2, 0, typed, "5", "1.500,005", "0,00"},
+        {"a digit removed from a file's text", {}, file, -2, 0, typed, "\b", "1.500,0", "0,00"},
     };
     for (const auto& a : amounts)
         for (const auto& c : cases)
             QTest::addRow("%s %s, %s", a.window, a.name, c.what)
-                << a.window << a.name << a.field << (c.fromFile ? QString() : digits15)
-                << (c.fromFile ? QString("1.500,00") : QString()) << c.from << c.length << c.route
+                << a.window << a.name << a.field << c.typed << c.program << c.from << c.length << c.route
                 << c.brought << c.shown << c.left;
 }
 
@@ -991,8 +1050,9 @@ void TestInput::amountTakesOnlyWhatFits() {
 }
 
 // A pasted or dropped text comes into a one-line field as one line: blanks and line ends around it dropped,
-// each run of line ends and tabs inside it one blank; then the field's own rule applies (plates upper-cased),
-// and the card stores the one line.
+// each run of control characters inside it (line ends, tabs, DEL, the C1 codes) one blank; an input method's
+// commit alike, but with its own blanks kept, as typed ones are. Then the field's own rule applies (plates
+// upper-cased and trimmed), and the card stores the one line, trimmed.
 void TestInput::pastedTextComesAsOneLine_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
@@ -1006,26 +1066,36 @@ void TestInput::pastedTextComesAsOneLine_data() {
         const char* field;
         const char* pasted;
         const char* shown;
+        const char* committed; // shown after an input method's commit
     } fields[] = {
-        {"vehicle", "txtTarga", "Targa", "ab\n123", "AB 123"},
-        {"vehicle", "txtNote", "Note", "riga uno\nriga due\n", "riga uno riga due"},
-        {"vehicle", "txtMarca", "Marca", "Fiat\tPanda", "Fiat Panda"},
-        {"schedule", "txtTarga", "Targa", "AB\r\n123", "AB 123"},
-        {"schedule", "txtNote", "Note", "riga uno\r\n\r\nriga due", "riga uno riga due"},
-        {"mileage", "txtTarga", "Targa", "ab\n123", "AB 123"},
-        {"mileage", "txtNote", "Note", " riga uno\nriga due\n", "riga uno riga due"},
-        {"costs", "txtTarga", "Targa", "ab\n123\n", "AB 123"},
-        {"costs", "txtNote", "Note", "riga uno\n\triga due", "riga uno riga due"},
-        {"costs", "txtCausale", "Causale", "Bollo\nauto", "Bollo auto"},
-        {"day", "txtPrenotazione", "", "Rossi\nMario\n", "Rossi Mario"},
-        {"interval", "txtPrenotazione", "", "Rossi\r\nMario", "Rossi Mario"},
+        {"vehicle", "txtTarga", "Targa", "ab\n123", "AB 123", "AB 123"},
+        {"vehicle", "txtNote", "Note", "riga uno\nriga due\n", "riga uno riga due", "riga uno riga due "},
+        {"vehicle", "txtMarca", "Marca", "Fiat\tPanda", "Fiat Panda", "Fiat Panda"},
+        {"vehicle", "txtModello", "Modello",
+         "a\x7f"
+         "b\u0090c",
+         "a b c", "a b c"},
+        {"schedule", "txtTarga", "Targa", "AB\r\n123", "AB 123", "AB 123"},
+        {"schedule", "txtNote", "Note", "riga uno\r\n\r\nriga due", "riga uno riga due", "riga uno riga due"},
+        {"schedule", "txtDettagli", "Dettagli", "\nuno\tdue", "uno due", " uno due"},
+        {"mileage", "txtTarga", "Targa", "ab\n123", "AB 123", "AB 123"},
+        {"mileage", "txtNote", "Note", " riga uno\nriga due\n", "riga uno riga due", " riga uno riga due "},
+        {"mileage", "txtMarca", "Marca", "Fiat\u009fPanda\u0085", "Fiat Panda", "Fiat Panda "},
+        {"costs", "txtTarga", "Targa", "ab\r\n12\x7f", "AB 12", "AB 12"},
+        {"costs", "txtNote", "Note", "riga uno\n\triga due", "riga uno riga due", "riga uno riga due"},
+        {"costs", "txtCausale", "Causale", "Bollo\nauto", "Bollo auto", "Bollo auto"},
+        {"day", "txtPrenotazione", "", "Rossi\nMario\n", "Rossi Mario", "Rossi Mario "},
+        {"interval", "txtPrenotazione", "", "Rossi\r\nMario\u2028", "Rossi Mario", "Rossi Mario "},
     };
-    const std::pair<Route, const char*> routes[] = {
-        {Route::Keys, "Ctrl+V"}, {Route::Menu, "context menu"}, {Route::Drop, "drop"}};
+    const std::pair<Route, const char*> routes[] = {{Route::Keys, "Ctrl+V"},
+                                                    {Route::Menu, "context menu"},
+                                                    {Route::Drop, "drop"},
+                                                    {Route::Method, "input method"}};
     for (const auto& f : fields)
         for (const auto& [route, how] : routes)
             QTest::addRow("%s %s by %s", f.window, f.name, how)
-                << f.window << f.name << f.field << route << QString::fromUtf8(f.pasted) << f.shown;
+                << f.window << f.name << f.field << route << QString::fromUtf8(f.pasted)
+                << QString::fromUtf8(route == Route::Method ? f.committed : f.shown);
 }
 
 void TestInput::pastedTextComesAsOneLine() {
@@ -1050,7 +1120,7 @@ void TestInput::pastedTextComesAsOneLine() {
         return;
     child<QWidget>(w.window, name == "txtMarca" ? "txtModello" : "txtMarca")->setFocus(Qt::TabFocusReason);
     saveCard(w.save);
-    QCOMPARE(stored(w, field), shown);
+    QCOMPARE(stored(w, field), common::Trim(shown));
 }
 
 // The tax-code checks take a pasted or dropped code as one line, and only up to their limit, by every way in;
@@ -1099,6 +1169,358 @@ void TestInput::taxCodeTakesAPasteWithinItsLimit() {
     QCOMPARE(edit->text(), shown);
     if (route == Route::Drop)
         QCOMPARE(dropTaken, !shown.isEmpty());
+}
+
+// A card stores the amount it shows, or nothing: an amount the program shows longer than its field (a text
+// read from a file written elsewhere, normalised on leaving into exponent form) that the field would store as
+// another number stops the save with a warning, the focus on the amount and the archive untouched. Saved
+// where it stands, the schedule and mileage cards store the text as typed, which fits.
+void TestInput::amountSavedOnlyAsShown_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("left");      // the field left before the save
+    QTest::addColumn<QString>("shown");  // at the save
+    QTest::addColumn<QString>("stored"); // empty: refused
+    const QString program = "1234567890123E3", exponent = "1,234567890123E15";
+    const struct {
+        const char* window;
+        const char* name;
+        const char* field;
+        bool savedAsTyped; // the save does not normalise
+    } amounts[] = {{"schedule", "txtCosto", "Costo", true},
+                   {"mileage", "txtCosto", "Costo", true},
+                   {"costs", "txtImporto", "Importo", false}};
+    for (const auto& a : amounts) {
+        QTest::addRow("%s %s, left", a.window, a.name)
+            << a.window << a.name << a.field << true << exponent << QString();
+        QTest::addRow("%s %s, saved in place", a.window, a.name)
+            << a.window << a.name << a.field << false << (a.savedAsTyped ? program : exponent)
+            << (a.savedAsTyped ? program : QString());
+    }
+}
+
+void TestInput::amountSavedOnlyAsShown() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(bool, left);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    const OpenWindow w = open(window);
+    auto* edit = child<QLineEdit>(w.window, name);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setText("1234567890123E3");
+    if (left)
+        leave(w);
+    testsupport::ModalAnswerer answerer;
+    w.save();
+    QCoreApplication::processEvents();
+    QCOMPARE(edit->text(), shown);
+    QVERIFY(!answerer.seen.isEmpty());
+    if (stored.isEmpty()) {
+        QCOMPARE(answerer.seen.last().icon, QMessageBox::Warning);
+        QCOMPARE(answerer.seen.last().text, common::kAmountTooLong.arg(15));
+        QCOMPARE(w.window->focusWidget(), edit);
+        QCOMPARE(folder_->read(w.archive).size(), 0);
+    } else {
+        QCOMPARE(answerer.seen.last().icon, QMessageBox::Information);
+        QCOMPARE(this->stored(w, field), stored);
+    }
+}
+
+// Qt 6.4's own fault: after an undo and a redo of a removed selection, a line edit's selection starts at -1;
+// the next character typed then lands elsewhere, and one its validator refuses leaves a NUL.
+void TestInput::toolkitBreaksTheSelectionAfterUndoAndRedo() {
+    const auto undoRedoOfLast = [](QLineEdit& edit, const QString& text) {
+        edit.setText(text);
+        edit.setFocus();
+        edit.end(false);
+        edit.cursorBackward(true, 1);
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QTest::keySequence(&edit, QKeySequence::Undo);
+        QTest::keySequence(&edit, QKeySequence::Redo);
+    };
+    QLineEdit bare;
+    bare.show();
+    undoRedoOfLast(bare, "abc");
+    if (bare.selectionStart() >= 0 || !bare.hasSelectedText())
+        QSKIP("this Qt keeps the selection after an undo and a redo");
+    QTest::keyClicks(&bare, "x");
+    QCOMPARE(bare.text(), QString("xa"));
+    QLineEdit digits;
+    digits.show();
+    digits.setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9,]*"), &digits));
+    undoRedoOfLast(digits, "125,50");
+    digits.insert("a");
+    QVERIFY(digits.text().contains(QChar(0)));
+}
+
+// In every one-line field, after an undo and a redo by the keys or the context menu, the next edit lands at
+// the cursor that shows, a refused one leaves the text as it was, and no NUL reaches the field or the record.
+void TestInput::undoAndRedoKeepTheCursor_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field"); // stored by the card's save; empty: the window stores nothing
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pasted"); // after the redo, at the end
+    QTest::addColumn<QString>("typed");  // then
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("left");
+    const struct {
+        const char* window;
+        const char* name;
+        const char* field;
+        const char* text;
+        const char* pasted;
+        const char* typed;
+        const char* shown;
+        const char* left;
+    } fields[] = {
+        {"costs", "txtImporto", "Importo", "125,50", "a", "7", "125,57", "125,57"},
+        {"schedule", "txtCosto", "Costo", "125,50", "a", "7", "125,57", "125,57"},
+        {"costs menu", "txtAnnoConsumi", "", "2026", "a", "7", "2027", "2027"},
+        {"schedule start", "txtAnno", "", "2026", "a", "5", "2025", "2025"},
+        {"mileage", "txtKmRil", "KmRil", "16000", "a", "7", "16007", "16007"},
+        {"mileage", "txtKmAttuali", "KmAttuali", "16000", "9", "7", "160097", "160097"},
+        {"vehicle", "txtNote", "Note", "abc", "d", "x", "abdx", "abdx"},
+        {"schedule", "txtNote", "Note", "abc", "d", "x", "abdx", "abdx"},
+        {"costs", "txtCausale", "Causale", "Bollo", "n", "e", "Bollne", "Bollne"},
+        {"day", "txtPrenotazione", "", "abc", "d", "x", "abdx", "abdx"},
+    };
+    for (const auto& f : fields)
+        for (const bool byMenu : {false, true})
+            QTest::addRow("%s %s by %s", f.window, f.name, byMenu ? "the context menu" : "the keys")
+                << f.window << f.name << f.field << byMenu << f.text << f.pasted << f.typed << f.shown
+                << f.left;
+}
+
+void TestInput::undoAndRedoKeepTheCursor() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(bool, byMenu);
+    QFETCH(QString, text);
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, left);
+    const OpenWindow w = open(window);
+    auto* control = child<QWidget>(w.window, name);
+    QLineEdit* edit = lineOf(control);
+    control->setFocus(Qt::TabFocusReason);
+    edit->setText(text);
+    edit->end(false);
+    QTest::keyClick(control, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(control, Qt::Key_Backspace);
+    const QString removed = text.chopped(1);
+    QCOMPARE(edit->text(), removed);
+    if (byMenu) {
+        runMenuCommand(control, QKeySequence::Undo);
+        QCOMPARE(edit->text(), text);
+        runMenuCommand(control, QKeySequence::Redo);
+    } else {
+        QTest::keySequence(control, QKeySequence::Undo);
+        QCOMPARE(edit->text(), text);
+        QTest::keySequence(control, QKeySequence::Redo);
+    }
+    QCOMPARE(edit->text(), removed);
+    QVERIFY(!edit->hasSelectedText() || edit->selectionStart() >= 0);
+    deliver(control, Route::Keys, pasted);
+    QTest::keyClicks(control, typed);
+    QCOMPARE(edit->text(), shown);
+    QVERIFY(!edit->text().contains(QChar(0)));
+    if (field.isEmpty())
+        return;
+    leave(w);
+    QCOMPARE(edit->text(), left);
+    saveCard(w.save);
+    QCOMPARE(stored(w, field), left);
+}
+
+// Random edits of an amount, by every way in, with undo, redo and leaving the field between them: after each
+// edit the user's text keeps within the field's width (only the program's own text is longer) and holds no
+// control character; a hovering drag is welcomed exactly when its drop is taken; and each save stores the
+// number shown, or refuses it and writes nothing.
+void TestInput::randomEditsKeepTheAmount_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("schedule txtCosto") << "schedule"
+                                       << "txtCosto"
+                                       << "Costo" << 1u;
+    QTest::newRow("mileage txtCosto") << "mileage"
+                                      << "txtCosto"
+                                      << "Costo" << 2u;
+    QTest::newRow("costs txtImporto") << "costs"
+                                      << "txtImporto"
+                                      << "Importo" << 3u;
+}
+
+void TestInput::randomEditsKeepTheAmount() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(quint32, seed);
+    constexpr int kWidth = 15, kRounds = 40, kSteps = 60;
+    const OpenWindow w = open(window);
+    auto* edit = child<QLineEdit>(w.window, name);
+    QRandomGenerator random(seed);
+    const QStringList pieces = {"7",
+                                "12",
+                                "0,5",
+                                ",",
+                                "123456789012345",
+                                "1234567890123456",
+                                "99999999999999",
+                                "-7",
+                                "1.000",
+                                "a",
+                                "12\r\n34",
+                                "\t5",
+                                QString::fromUtf8("3\x7f"),
+                                QString::fromUtf8("\u0090"),
+                                QString(QLatin1String("4\0", 2)),
+                                " 8 "};
+    const QStringList programTexts = {"1.500,00", "1234567890123E3", "123456789012345", "0,00"};
+    const char typedKeys[] = "0123456789,a.-";
+    const auto piece = [&] { return pieces.at(random.bounded(int(pieces.size()))); };
+    qsizetype records = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        edit->setFocus(Qt::TabFocusReason);
+        QString programText = edit->text(); // the program's last text: the one edits may leave longer
+        for (int step = 0; step < kSteps; ++step) {
+            const int size = int(edit->text().size());
+            // Each kind of edit as often as its weight.
+            enum Kind {
+                Type,
+                Back,
+                Del,
+                Select,
+                Shift,
+                All,
+                Paste,
+                Drop,
+                Method,
+                Undo,
+                Redo,
+                Leave,
+                Program
+            };
+            static constexpr int kWeights[] = {4, 3, 1, 2, 3, 1, 2, 1, 1, 3, 3, 1, 1};
+            int pick = random.bounded(std::accumulate(std::begin(kWeights), std::end(kWeights), 0));
+            int kind = 0;
+            while (pick >= kWeights[kind])
+                pick -= kWeights[kind++];
+            QString what;
+            switch (Kind(kind)) {
+            case Type: {
+                const char key = typedKeys[random.bounded(int(sizeof typedKeys - 1))];
+                what = QStringLiteral("type %1").arg(key);
+                QTest::keyClick(edit, key);
+                break;
+            }
+            case Back:
+                what = "Backspace";
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                break;
+            case Del:
+                what = "Delete";
+                QTest::keyClick(edit, Qt::Key_Delete);
+                break;
+            case Select: {
+                const int from = random.bounded(size + 1);
+                const int length = random.bounded(size - from + 1);
+                what = QStringLiteral("select %1,%2").arg(from).arg(length);
+                edit->setSelection(from, length);
+                break;
+            }
+            case Shift: {
+                static constexpr Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+                const Qt::Key key = kKeys[random.bounded(4)];
+                const bool shift = random.bounded(2) == 0;
+                what = QStringLiteral("key %1%2").arg(shift ? "Shift+" : "").arg(int(key), 0, 16);
+                QTest::keyClick(edit, key, shift ? Qt::ShiftModifier : Qt::NoModifier);
+                break;
+            }
+            case All:
+                what = "select all";
+                edit->selectAll();
+                break;
+            case Paste: {
+                const QString p = piece();
+                what = "Ctrl+V " + p;
+                deliver(edit, Route::Keys, p);
+                break;
+            }
+            case Drop: {
+                const QString p = piece();
+                what = "drop " + p;
+                deliver(edit, Route::Drop, p);
+                break;
+            }
+            case Method: {
+                const QString p = piece();
+                what = "input method " + p;
+                deliver(edit, Route::Method, p);
+                break;
+            }
+            case Undo:
+                what = "undo";
+                QTest::keySequence(edit, QKeySequence::Undo);
+                break;
+            case Redo:
+                what = "redo";
+                QTest::keySequence(edit, QKeySequence::Redo);
+                break;
+            case Leave:
+                what = "leave";
+                leave(w);
+                edit->setFocus(Qt::TabFocusReason);
+                programText = edit->text();
+                break;
+            case Program:
+                what = "program text";
+                edit->setText(programTexts.at(random.bounded(int(programTexts.size()))));
+                programText = edit->text();
+                break;
+            }
+            const QString text = edit->text();
+            const QString where =
+                QStringLiteral("round %1 step %2 (%3): \"%4\"").arg(round).arg(step).arg(what, text);
+            QVERIFY2(text.size() <= kWidth || text == programText, qPrintable(where));
+            QVERIFY2(std::none_of(text.cbegin(), text.cend(),
+                                  [](QChar c) { return c.category() == QChar::Other_Control; }),
+                     qPrintable(where));
+            QVERIFY2(!edit->hasSelectedText() || edit->selectionStart() >= 0, qPrintable(where));
+        }
+        if (random.bounded(2) == 0)
+            leave(w);
+        testsupport::ModalAnswerer answerer;
+        w.save();
+        QCoreApplication::processEvents();
+        QVERIFY(!answerer.seen.isEmpty());
+        const QString shown = edit->text();
+        const qsizetype now = folder_->read(w.archive).size() / w.layout->size();
+        if (answerer.seen.last().icon == QMessageBox::Warning) {
+            QCOMPARE(answerer.seen.last().text, common::kAmountTooLong.arg(kWidth));
+            QVERIFY2(!common::KeepsAmount(shown, kWidth), qPrintable(shown));
+            QCOMPARE(now, records);
+            continue;
+        }
+        QCOMPARE(answerer.seen.last().icon, QMessageBox::Information);
+        records = now;
+        const QString saved = stored(w, field);
+        double shownValue = 0, savedValue = 0;
+        if (common::LeggiNumero(shown, shownValue)) {
+            QVERIFY2(common::LeggiNumero(saved, savedValue), qPrintable(saved + " for " + shown));
+            QCOMPARE(savedValue, shownValue);
+        } else {
+            QCOMPARE(saved, common::Trim(shown)); // a text that is no number is stored as typed
+        }
+    }
 }
 
 int main(int argc, char** argv) {

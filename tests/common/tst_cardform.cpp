@@ -318,8 +318,12 @@ void TestCardForm::filteredFieldEdits_data() {
                                                                 << "1234" << 3;
     QTest::newRow("past the width refused") << "123" << 3 << 0 << "45"
                                             << "123" << 3;
-    QTest::newRow("a longer program text: a deletion taken") << "123456" << 6 << 0 << ""
-                                                             << "12345" << 5;
+    QTest::newRow("a longer program text: a deletion still too long refused") << "123456" << 6 << 0 << ""
+                                                                              << "123456" << 6;
+    QTest::newRow("a longer program text: shortened into the width taken") << "123456" << 4 << 2 << ""
+                                                                           << "1234" << 4;
+    QTest::newRow("a longer program text: replaced whole") << "123456" << 0 << 6 << "7"
+                                                           << "7" << 1;
     QTest::newRow("a longer program text: a digit refused") << "123456" << 0 << 0 << "7"
                                                             << "123456" << 0;
     QTest::newRow("a program letter stays, a digit taken") << "1a" << 2 << 0 << "2"
@@ -388,27 +392,30 @@ void TestCardForm::filteredFieldUndoSteps() {
     QCOMPARE(field.text(), shown);
 }
 
-// A program's text longer than the width is shown whole and can be shortened, never lengthened; the
-// program's next text that fits brings the width back.
+// A program's text longer than the width is shown whole; the user's edits never leave it longer than the
+// width, a removal neither, so it is shortened into the width in one edit; undo and redo go back to the
+// texts it held. The program's next text that fits brings the width back.
 void TestCardForm::longerProgramText() {
     DigitField field;
     common::showWhole(&field, QStringLiteral("123456"));
     QCOMPARE(field.text(), QString("123456"));
     field.setCursorPosition(3);
     QTest::keyClick(&field, Qt::Key_Backspace);
-    QTest::keyClick(&field, Qt::Key_End);
+    QTest::keyClick(&field, Qt::Key_Delete);
+    QCOMPARE(field.text(), QString("123456"));
+    field.setSelection(2, 2);
     QTest::keyClick(&field, Qt::Key_Backspace);
-    QCOMPARE(field.text(), QString("1245"));
+    QCOMPARE(field.text(), QString("1256"));
+    QCOMPARE(field.cursorPosition(), 2);
     QTest::keyClick(&field, Qt::Key_7);
-    QCOMPARE(field.text(), QString("1245"));
-    QTest::keySequence(&field, QKeySequence::Undo);
-    QCOMPARE(field.text(), QString("12456"));
-    QTest::keyClick(&field, Qt::Key_7);
-    QCOMPARE(field.text(), QString("12456"));
+    QCOMPARE(field.text(), QString("1256"));
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QCOMPARE(field.text(), QString("156"));
+    // The two removals are one undo step.
     QTest::keySequence(&field, QKeySequence::Undo);
     QCOMPARE(field.text(), QString("123456"));
     QTest::keySequence(&field, QKeySequence::Redo);
-    QCOMPARE(field.text(), QString("12456"));
+    QCOMPARE(field.text(), QString("156"));
     field.setText(QStringLiteral("12"));
     QCOMPARE(field.maxLength(), 4);
     field.insert(QStringLiteral("345"));
