@@ -1,6 +1,7 @@
 #include "common/CardPrint.h"
 
 #include "common/Clock.h"
+#include "common/FieldFilter.h"
 #include "common/Text.h"
 #include "platform/Dialogs.h"
 #include "platform/PrintJob.h"
@@ -44,8 +45,9 @@ int copiesFromAnswer(const QString& answer) {
 std::optional<int> askPrintCopies(QWidget* parent, const QString& question, platform::PrintJob& job) {
     if (!platform::askYesNo(parent, question))
         return std::nullopt;
-    const std::optional<QString> answer = platform::askText(
-        parent, {QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"), QStringLiteral("1")});
+    const std::optional<QString> answer =
+        platform::askText(parent, {QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"),
+                                   QStringLiteral("1"), takeOneLine});
     if (!answer)
         return std::nullopt;
     job.setCopies(copiesFromAnswer(*answer));

@@ -94,6 +94,8 @@ std::optional<QString> askText(QWidget* parent, const TextPrompt& prompt) {
         const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
         field->setMinimumWidth(titleBarWidth(&dialog) - margins.left() - margins.right());
     }
+    if (prompt.prepare)
+        prompt.prepare(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

@@ -27,6 +27,7 @@ struct TextPrompt {
     QString caption;
     QString label;
     QString preset;
+    std::function<void(QWidget*)> prepare = {}; // when set, given the prompt's window before it shows
 };
 // The text as the user left it, or nothing when the user cancels.
 std::optional<QString> askText(QWidget* parent, const TextPrompt& prompt);

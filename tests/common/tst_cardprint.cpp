@@ -2,12 +2,15 @@
 #include "RecordingDevice.h"
 #include "common/CardPrint.h"
 #include "common/Clock.h"
+#include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/PrintJob.h"
 #include "platform/Report.h"
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,6 +66,7 @@ private Q_SLOTS:
     void answerPresetsTheDialog();
     void oneDocumentPerCopy();
     void printsOnARealPrinter();
+    void copiesPromptTakesOneLineAndKeepsTheCursor();
 
 private:
     QStringList prompts_;
@@ -233,6 +237,41 @@ void TestCardPrint::answerPresetsTheDialog() {
     ModalAnswerer answerer({QString::fromUtf8("Sì")});
     common::printCard(nullptr, kQuestion, twentyRows());
     QCOMPARE(seen, preset);
+}
+
+// The copies prompt's field takes a pasted line as one line, and after an undo and a redo the next digit
+// lands at the cursor that shows.
+void TestCardPrint::copiesPromptTakesOneLineAndKeepsTheCursor() {
+    platform::setTextPromptAnswerForTests({});
+    int copies = -1;
+    platform::setPrintDialogForTests([&](QPrinter& printer) {
+        copies = printer.copyCount();
+        return false;
+    });
+    ModalAnswerer answerer({QString::fromUtf8("Sì")});
+    QString shown;
+    answerer.onOther = [&](QWidget* modal) {
+        auto* prompt = qobject_cast<QInputDialog*>(modal);
+        if (!prompt)
+            return false;
+        auto* field = prompt->findChild<QLineEdit*>();
+        field->setFocus();
+        field->end(false);
+        QTest::keyClicks(field, "2");
+        QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keySequence(field, QKeySequence::Undo);
+        QTest::keySequence(field, QKeySequence::Redo);
+        QTest::keyClicks(field, "3");
+        platform::setClipboardText("4\r\n");
+        QTest::keySequence(field, QKeySequence::Paste);
+        shown = field->text();
+        prompt->accept();
+        return true;
+    };
+    common::printCard(nullptr, kQuestion, twentyRows());
+    QCOMPARE(shown, "134");
+    QCOMPARE(copies, 134);
 }
 
 void TestCardPrint::oneDocumentPerCopy() {
