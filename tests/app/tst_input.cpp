@@ -178,7 +178,7 @@ OpenWindow openDay(std::unique_ptr<TfrmGiorno>& owner) {
     common::WindowRegistry::instance().add(planning);
     owner = std::make_unique<TfrmGiorno>(planning);
     showActive(owner.get());
-    return {owner.get(), "btnApplica", {}, {}, nullptr};
+    return {owner.get(), "btnChiudi", {}, {}, nullptr};
 }
 
 // The schedule window at its start, before a year is opened.
@@ -1331,12 +1331,7 @@ void TestInput::undoAndRedoKeepTheCursor() {
     QTest::keyClicks(control, typed);
     QCOMPARE(edit->text(), shown);
     QVERIFY(!edit->text().contains(QChar(0)));
-    if (field.isEmpty())
-        return;
-    leave(w);
-    QCOMPARE(edit->text(), left);
-    saveCard(w.save);
-    QCOMPARE(stored(w, field), left);
+    leaveThenSave(w, control, left, field);
 }
 
 // Random edits of an amount, by every way in, with undo, redo and leaving the field between them: after each
