@@ -296,8 +296,8 @@ void runMenuCommand(QWidget* field, QKeySequence::StandardKey key) {
     QCOMPARE(QApplication::focusWidget(), field);
 }
 
-// Whether a hovering drag is welcomed: accepted, with an action.
-bool welcomed(const QDragMoveEvent& event) {
+// Whether a hovering drag is welcomed, or a drop taken: accepted, with an action.
+bool welcomed(const QDropEvent& event) {
     return event.isAccepted() && event.dropAction() != Qt::IgnoreAction;
 }
 
@@ -335,7 +335,7 @@ void deliver(QWidget* field, Route route, const QString& text, bool* dropTaken =
         QApplication::sendEvent(line, &move);
         QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(line, &drop);
-        const bool taken = drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
+        const bool taken = welcomed(drop);
         if (dropTaken)
             *dropTaken = taken;
         QCOMPARE(welcomed(enter), taken);
@@ -1179,9 +1179,10 @@ void TestInput::amountSavedOnlyAsShown_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("field");
-    QTest::addColumn<bool>("left");      // the field left before the save
-    QTest::addColumn<QString>("shown");  // at the save
-    QTest::addColumn<QString>("stored"); // empty: refused
+    QTest::addColumn<QString>("program"); // set by the program, as a load from a file written elsewhere
+    QTest::addColumn<bool>("left");       // the field left before the save
+    QTest::addColumn<QString>("shown");   // at the save
+    QTest::addColumn<QString>("stored");  // empty: refused
     const QString program = "1234567890123E3", exponent = "1,234567890123E15";
     const struct {
         const char* window;
@@ -1193,9 +1194,9 @@ void TestInput::amountSavedOnlyAsShown_data() {
                    {"costs", "txtImporto", "Importo", false}};
     for (const auto& a : amounts) {
         QTest::addRow("%s %s, left", a.window, a.name)
-            << a.window << a.name << a.field << true << exponent << QString();
+            << a.window << a.name << a.field << program << true << exponent << QString();
         QTest::addRow("%s %s, saved in place", a.window, a.name)
-            << a.window << a.name << a.field << false << (a.savedAsTyped ? program : exponent)
+            << a.window << a.name << a.field << program << false << (a.savedAsTyped ? program : exponent)
             << (a.savedAsTyped ? program : QString());
     }
 }
@@ -1204,13 +1205,14 @@ void TestInput::amountSavedOnlyAsShown() {
     QFETCH(QString, window);
     QFETCH(QString, name);
     QFETCH(QString, field);
+    QFETCH(QString, program);
     QFETCH(bool, left);
     QFETCH(QString, shown);
     QFETCH(QString, stored);
     const OpenWindow w = open(window);
     auto* edit = child<QLineEdit>(w.window, name);
     edit->setFocus(Qt::TabFocusReason);
-    edit->setText("1234567890123E3");
+    edit->setText(program);
     if (left)
         leave(w);
     testsupport::ModalAnswerer answerer;
