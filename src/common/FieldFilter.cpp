@@ -63,13 +63,46 @@ QString ruleName() {
     return QStringLiteral("editRule");
 }
 
+// The keys that only remove text, and those of them that also put it on the clipboard.
+bool copiesAndRemoves(const QKeyEvent* key) {
+    return key->matches(QKeySequence::Cut) || key->matches(QKeySequence::DeleteEndOfLine) ||
+           key->matches(QKeySequence::DeleteCompleteLine);
+}
+
+bool removes(const QKeyEvent* key) {
+    return copiesAndRemoves(key) || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
+           key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord);
+}
+
+// A line edit that an edit is tried on before it reaches the field.
+class StandIn : public QLineEdit {
+public:
+    using QLineEdit::inputMethodEvent;
+    using QLineEdit::keyPressEvent;
+};
+
+// What an edit would leave in a field: its text, and whether Qt would cut what it brings in to the maximum
+// length.
+struct Outcome {
+    QString text;
+    bool cut = false;
+};
+
 // The rule of one line edit. Where text enters besides typing (a paste by the keys, the context menu or the
 // middle button, a drop), it comes in as one line (OneLine); an input method's commit comes without control
 // characters (BlankControls). A number field, a field with a typing limit and a drop-down that takes only
-// from its list also judge each edit of the user's as Qt makes it, by this validator: Qt takes back an edit
-// judged Invalid, undo history and all. A drag that the field would refuse is refused while it hovers.
-// Every undo and redo goes through the rule, which mends the selection Qt 6.4 can leave broken after them
-// (its start at -1): the next edit would land elsewhere, and a refused one would leave a NUL.
+// from its list also judge each edit of the user's before it reaches the line edit: the edit is tried on a
+// stand-in holding the field's text, cursor, selection and maximum length, so that Qt's own editing says
+// what it would leave, and a refused edit never reaches the field, which keeps its text, cursor and undo
+// history (Qt erases the redo steps of an edit its validator refuses). The validator stays behind as the
+// last guard, for the edits no entry tells of. A drag that the field would refuse is refused while it hovers;
+// one that a text field takes only in part is answered as a copy, so that its source keeps the rest.
+// Undo and redo: the history stays Qt's own, which groups typing into steps as users know it, and every undo
+// and redo goes through this rule, which then sets the cursor and the selection again from the text itself,
+// whatever they look like. Qt 6.4 can leave, after a redo, a selection that starts before the text, a cursor
+// past its end, or selection bounds it does not report that the next input method commit takes as a
+// selection; mending only the symptoms seen has missed some. Setting both through the line edit after each
+// step resets every bound Qt keeps, so no broken one can be missed.
 // The program's own texts are never refused: Qt validates them too without taking them back, and a text
 // judged Invalid there would leave the field's next edit unguarded (Qt takes back only an edit that starts
 // from a valid text). During a setText the field is not modified (its undo history starts again); during an
@@ -92,7 +125,8 @@ public:
         , shown_(field->text()) {
         setObjectName(ruleName());
         field->installEventFilter(this);
-        // An editable drop-down has the focus for its text and hands it the keys straight, past its filters.
+        // An editable drop-down has the focus for its text and hands it the keys and the input method's
+        // events straight, past its filters.
         if (auto* list = qobject_cast<QComboBox*>(field->parentWidget()); list && list->lineEdit() == field) {
             list_ = list;
             list->installEventFilter(this);
@@ -117,8 +151,7 @@ public:
         if (replaying_ || !field_->isModified() || text == shown_)
             return Acceptable;
         const QString in = incoming ? *incoming : gained(shown_, text);
-        refusing_ = !takes(in, text.size()) || (!in.isEmpty() && cut) ||
-                    (kind_ == Kind::Number && text.size() > width_);
+        refusing_ = !admits(in, text.size(), cut);
         return refusing_ ? Invalid : Acceptable;
     }
 
@@ -136,39 +169,20 @@ protected:
     // in, and whether a hovering drag would be taken.
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        const bool entry = watched == field_ ? std::find(std::begin(kEntries), std::end(kEntries), type) !=
-                                                   std::end(kEntries)
-                                             : watched == list_ && type == QEvent::KeyPress;
+        const bool entry =
+            watched == field_
+                ? std::find(std::begin(kEntries), std::end(kEntries), type) != std::end(kEntries)
+                : watched == list_ && (type == QEvent::KeyPress || type == QEvent::InputMethod);
         // The field is asked nothing about other events: some come from its destructor.
         if (!entry || field_->isReadOnly())
             return false;
-        mendSelection();
+        if (!withinText())
+            settle();
         switch (event->type()) {
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<const QKeyEvent*>(event);
-            if (key->matches(QKeySequence::Paste)) {
-                paste(platform::clipboardText());
-                return true;
-            }
-            if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
-                replay(key->matches(QKeySequence::Redo));
-                return true;
-            }
-            incoming_ = typedText(key);
-            if (incoming_->isEmpty())
-                incoming_.reset();
-            return false;
-        }
-        case QEvent::InputMethod: {
-            auto* method = static_cast<QInputMethodEvent*>(event);
-            const QString commit = BlankControls(method->commitString());
-            if (commit != method->commitString())
-                method->setCommitString(commit, method->replacementStart(), method->replacementLength());
-            incoming_ = commit;
-            if (incoming_->isEmpty())
-                incoming_.reset();
-            return false;
-        }
+        case QEvent::KeyPress:
+            return key(static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod:
+            return inputMethod(static_cast<QInputMethodEvent*>(event));
         case QEvent::DragEnter:
         case QEvent::DragMove:
             return hover(static_cast<QDragMoveEvent*>(event));
@@ -214,26 +228,10 @@ private:
             cut_ = true;
     }
 
-    // The pasted text as one line, inserted as one undo step, as Qt's own paste.
-    void paste(const QString& text) {
-        const QString line = OneLine(text);
-        if (line.isEmpty())
-            return;
-        closeUndoStep();
-        incoming_ = line;
-        field_->insert(line);
-        incoming_.reset();
-        closeUndoStep();
-    }
-
-    // QLineEdit::insert joins the undo step of the typing before it; a cursor move closes a step. A selection
-    // needs none: removing it closes the step.
-    void closeUndoStep() {
-        if (field_->hasSelectedText() || field_->text().isEmpty())
-            return;
-        const int at = field_->cursorPosition();
-        field_->setCursorPosition(at > 0 ? at - 1 : at + 1);
-        field_->setCursorPosition(at);
+    // Whether the field takes an edit of the user's that brings in in (empty for one that only removes) and
+    // leaves a text of size characters, cut says whether Qt cut what it brings in.
+    bool admits(const QString& in, qsizetype size, bool cut) const {
+        return takes(in, size) && (in.isEmpty() || !cut) && !(kind_ == Kind::Number && size > width_);
     }
 
     // Whether an edit that brings in leaves a text of size characters that the field takes; for an edit
@@ -251,7 +249,142 @@ private:
         return in.isEmpty() || (size <= width_ && std::all_of(in.cbegin(), in.cend(), allowed_));
     }
 
-    // An undo or a redo only goes back to texts the field held: none is refused.
+    // What edit leaves when it is tried on a stand-in that holds the field's text, cursor, selection and
+    // maximum length. With echo, the stand-in shows its text: word and character bounds are those of the
+    // text; without it, it puts nothing on the clipboard.
+    Outcome attempt(const std::function<void(StandIn&)>& edit, bool echo = true) const {
+        StandIn standIn;
+        standIn.setEchoMode(echo ? QLineEdit::Normal : QLineEdit::Password);
+        standIn.setMaxLength(field_->maxLength());
+        standIn.setText(field_->text());
+        if (field_->hasSelectedText()) {
+            const int start = field_->selectionStart();
+            const int end = field_->selectionEnd();
+            if (field_->cursorPosition() == start)
+                standIn.setSelection(end, start - end);
+            else
+                standIn.setSelection(start, end - start);
+        } else {
+            standIn.setCursorPosition(field_->cursorPosition());
+        }
+        Outcome outcome;
+        connect(&standIn, &QLineEdit::inputRejected, this, [&outcome] { outcome.cut = true; });
+        edit(standIn);
+        outcome.text = standIn.text();
+        return outcome;
+    }
+
+    // Whether an edit of the user's that brings in in and would leave outcome is refused before it reaches
+    // the field. An edit that changes nothing is left to Qt.
+    bool refuses(const QString& in, const Outcome& outcome) const {
+        if (kind_ == Kind::Line || (outcome.text == field_->text() && !outcome.cut))
+            return false;
+        return !admits(in, outcome.text.size(), outcome.cut);
+    }
+
+    // A key: Paste, Undo and Redo go through the rule; a key that types or removes is tried first, and
+    // refused whole where the field would not take what it leaves.
+    bool key(QKeyEvent* key) {
+        if (key->matches(QKeySequence::Paste)) {
+            paste(platform::clipboardText());
+            return true;
+        }
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            replay(key->matches(QKeySequence::Redo));
+            return true;
+        }
+        const QString typed = typedText(key);
+        if (kind_ != Kind::Line && (!typed.isEmpty() || removes(key))) {
+            const Outcome outcome = attempt(
+                [key](StandIn& standIn) {
+                    QKeyEvent again(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                    key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                                    key->isAutoRepeat(), key->count());
+                    standIn.keyPressEvent(&again);
+                },
+                !copiesAndRemoves(key));
+            if (refuses(typed, outcome))
+                return true;
+        }
+        tellIncoming(typed);
+        return false;
+    }
+
+    // An input method's commit comes without control characters, replaces only text there is, and is
+    // refused whole where the field would not take what it leaves.
+    bool inputMethod(QInputMethodEvent* method) {
+        const QString commit = BlankControls(method->commitString());
+        // What the commit replaces lies within the text: Qt would leave the part past the end selected.
+        const int at = field_->hasSelectedText() ? field_->selectionStart() : field_->cursorPosition();
+        const int size = int(field_->text().size() - field_->selectedText().size());
+        const int from = std::clamp(at + method->replacementStart(), 0, size);
+        const int to = std::clamp(at + method->replacementStart() + method->replacementLength(), from, size);
+        if (commit != method->commitString() || from - at != method->replacementStart() ||
+            to - from != method->replacementLength())
+            method->setCommitString(commit, from - at, to - from);
+        if (kind_ != Kind::Line) {
+            const Outcome outcome = attempt([method](StandIn& standIn) {
+                QInputMethodEvent again(method->preeditString(), method->attributes());
+                again.setCommitString(method->commitString(), method->replacementStart(),
+                                      method->replacementLength());
+                standIn.inputMethodEvent(&again);
+            });
+            if (refuses(commit, outcome))
+                return true;
+        }
+        tellIncoming(commit);
+        return false;
+    }
+
+    // Tells the validator what the edit under way brings in; nothing is told of an edit that brings nothing.
+    void tellIncoming(const QString& in) {
+        if (in.isEmpty())
+            incoming_.reset();
+        else
+            incoming_ = in;
+    }
+
+    // The pasted text as one line, inserted as one undo step, as Qt's own paste.
+    void paste(const QString& text) {
+        const QString line = OneLine(text);
+        if (line.isEmpty() || refuses(line, attempt([&line](StandIn& standIn) { standIn.insert(line); })))
+            return;
+        closeUndoStep();
+        incoming_ = line;
+        field_->insert(line);
+        incoming_.reset();
+        closeUndoStep();
+    }
+
+    // The menu's Cut and Delete: the selection goes, as one undo step, unless the field would refuse what
+    // is left; a refused Cut puts nothing on the clipboard either.
+    void removeSelection(bool copy) {
+        if (!field_->hasSelectedText())
+            return;
+        QString left = field_->text();
+        left.remove(field_->selectionStart(), field_->selectionEnd() - field_->selectionStart());
+        if (refuses(QString(), Outcome{left, false}))
+            return;
+        if (copy) {
+            field_->cut();
+        } else {
+            field_->del();
+            closeUndoStep();
+        }
+    }
+
+    // QLineEdit::insert joins the undo step of the typing before it; a cursor move closes a step. A selection
+    // needs none: removing it closes the step.
+    void closeUndoStep() {
+        if (field_->hasSelectedText() || field_->text().isEmpty())
+            return;
+        const int at = field_->cursorPosition();
+        field_->setCursorPosition(at > 0 ? at - 1 : at + 1);
+        field_->setCursorPosition(at);
+    }
+
+    // An undo or a redo only goes back to texts the field held: none is refused. The cursor and the
+    // selection are set again from the text after every step.
     void replay(bool redo) {
         replaying_ = true;
         if (redo)
@@ -259,40 +392,81 @@ private:
         else
             field_->undo();
         replaying_ = false;
-        mendSelection();
+        settle();
     }
 
-    // Qt 6.4 can leave a selection that starts before the text after an undo and a redo; the cursor where it
-    // shows, without a selection, is what the user sees.
-    void mendSelection() {
-        if (!field_->hasSelectedText())
-            return;
-        const int start = field_->selectionStart();
-        if (start >= 0 && field_->selectionEnd() <= field_->text().size())
-            return;
-        field_->setCursorPosition(std::clamp(field_->cursorPosition(), 0, int(field_->text().size())));
+    // Whether the cursor and the selection the field reports lie within its text.
+    bool withinText() const {
+        const int size = int(field_->text().size());
+        const int cursor = field_->cursorPosition();
+        if (cursor < 0 || cursor > size)
+            return false;
+        return !field_->hasSelectedText() ||
+               (field_->selectionStart() >= 0 && field_->selectionEnd() <= size &&
+                (cursor == field_->selectionStart() || cursor == field_->selectionEnd()));
+    }
+
+    // Sets the cursor and the selection again from the text: the cursor within it, a selection only where it
+    // lies within it. Setting the cursor also sets every selection bound of the line edit anew.
+    void settle() {
+        const int size = int(field_->text().size());
+        const int cursor = std::clamp(field_->cursorPosition(), 0, size);
+        const int start = field_->hasSelectedText() ? field_->selectionStart() : -1;
+        const int end = field_->hasSelectedText() ? field_->selectionEnd() : -1;
+        const bool keep = start >= 0 && start < end && end <= size && (cursor == start || cursor == end);
+        field_->setCursorPosition(cursor);
+        if (keep)
+            field_->setSelection(cursor == end ? start : end, cursor == end ? end - start : start - end);
+    }
+
+    // How much of a dragged text the field takes: a number field or one with a typing limit all of it or
+    // nothing, a text field as much as it has room for, as of a paste. A drop inserts its text at the
+    // cursor, replacing nothing.
+    enum class Take { Nothing, Whole, Part };
+    Take takesDrop(const QString& in) const {
+        const qsizetype size = field_->text().size() + in.size();
+        if (in.isEmpty() || !takes(in, size))
+            return Take::Nothing;
+        if (size <= field_->maxLength())
+            return Take::Whole;
+        return kind_ == Kind::Line && field_->text().size() < field_->maxLength() ? Take::Part
+                                                                                  : Take::Nothing;
+    }
+
+    // A drop taken only in part reaches its source as a copy, never a move: the source keeps what the field
+    // leaves out. A source that offers no copy has it refused.
+    static bool asCopy(Take take, const QDropEvent* drop) {
+        return take == Take::Part && (drop->possibleActions() & Qt::CopyAction);
     }
 
     // A drag that the field would refuse is refused while it hovers, so that no source takes it as a move
-    // before the drop; a drop inserts its text as one line at the cursor, replacing nothing.
+    // before the drop; one taken in part is welcomed as a copy.
     bool hover(QDragMoveEvent* drag) {
         if (redropping_ || !drag->mimeData()->hasText())
             return false;
-        const QString in = OneLine(drag->mimeData()->text());
-        const qsizetype size = field_->text().size() + in.size();
-        // A text field takes as much of a drop as it has room for, as it does of a paste.
-        const bool room =
-            kind_ == Kind::Line ? field_->text().size() < field_->maxLength() : size <= field_->maxLength();
-        if (!in.isEmpty() && room && takes(in, size))
+        const Take take = takesDrop(OneLine(drag->mimeData()->text()));
+        if (take == Take::Whole)
             return false;
+        if (asCopy(take, drag)) {
+            // The line edit shows where the text would land, then the answer becomes a copy.
+            static_cast<QObject*>(field_)->event(drag);
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+            return true;
+        }
         drag->setDropAction(Qt::IgnoreAction);
         drag->ignore();
         return true;
     }
 
-    // The field's own menu, its Paste, Undo and Redo through this rule. Qt connects them by signature.
+    // The field's own menu, its Paste, Cut, Delete, Undo and Redo through this rule. Qt connects them by
+    // signature, Delete to the line edit's private control.
     void showMenu(const QPoint& at) {
         QMenu* menu = field_->createStandardContextMenu();
+        QObject* control = nullptr;
+        for (QObject* child : field_->children())
+            if (child->inherits("QWidgetLineControl"))
+                control = child;
         for (QAction* action : menu->actions()) {
             if (disconnect(action, SIGNAL(triggered()), field_, SLOT(paste())))
                 connect(action, &QAction::triggered, this, [this] { paste(platform::clipboardText()); });
@@ -300,30 +474,42 @@ private:
                 connect(action, &QAction::triggered, this, [this] { replay(false); });
             else if (disconnect(action, SIGNAL(triggered()), field_, SLOT(redo())))
                 connect(action, &QAction::triggered, this, [this] { replay(true); });
+            else if (disconnect(action, SIGNAL(triggered()), field_, SLOT(cut())))
+                connect(action, &QAction::triggered, this, [this] { removeSelection(true); });
+            else if (control && disconnect(action, SIGNAL(triggered()), control, SLOT(_q_deleteSelected())))
+                connect(action, &QAction::triggered, this, [this] { removeSelection(false); });
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(at);
     }
 
-    // The dropped text comes in again as one line. A drop that brings nothing in (refused, or empty) is left
-    // ignored: Qt would report it to its source as done, and a field that was the source of a move would
-    // then delete its own text.
+    // The dropped text comes in again as one line, when the field takes it. A drop that brings nothing in
+    // (refused, or empty) is left ignored and never reaches the line edit: Qt would report it to its source
+    // as done, and a field that was the source of a move would then delete its own text.
     bool drop(QDropEvent* drop) {
         if (redropping_ || !drop->mimeData()->hasText())
             return false;
         QMimeData data;
         data.setText(OneLine(drop->mimeData()->text()));
-        QDropEvent again(drop->position(), drop->possibleActions(), &data, drop->buttons(),
-                         drop->modifiers());
-        again.setDropAction(drop->dropAction());
+        const Take take = takesDrop(data.text());
+        const bool copy = asCopy(take, drop);
         const QString before = field_->text();
-        redropping_ = true;
-        incoming_ = data.text();
-        QCoreApplication::sendEvent(field_, &again);
-        incoming_.reset();
-        redropping_ = false;
-        if (again.isAccepted() && field_->text() != before) {
-            drop->setDropAction(again.dropAction());
+        bool taken = false;
+        Qt::DropAction action = Qt::IgnoreAction;
+        if (take == Take::Whole || copy) {
+            QDropEvent again(drop->position(), drop->possibleActions(), &data, drop->buttons(),
+                             drop->modifiers());
+            again.setDropAction(copy ? Qt::CopyAction : drop->dropAction());
+            redropping_ = true;
+            incoming_ = data.text();
+            QCoreApplication::sendEvent(field_, &again);
+            incoming_.reset();
+            redropping_ = false;
+            taken = again.isAccepted() && field_->text() != before;
+            action = copy ? Qt::CopyAction : again.dropAction();
+        }
+        if (taken) {
+            drop->setDropAction(action);
             drop->accept();
         } else {
             drop->setDropAction(Qt::IgnoreAction);

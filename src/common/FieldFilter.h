@@ -1,9 +1,10 @@
 // What the user's edits bring into one-line fields: a pasted or dropped text comes in as one line, fields
 // that take only some characters judge what each edit brings in, and drop-downs take their value only from
-// their list. Each edit of the user's (a key, a paste, a drop, an input method) is judged where Qt makes it,
-// by the field's validator: a refused edit is taken back whole, and the undo history stays. A drag the field
-// would refuse is refused already while it hovers, and after an undo or a redo the next edit lands at the
-// cursor that shows.
+// their list. Each edit of the user's (a key, a paste, a drop, an input method, the context menu's Cut and
+// Delete) is judged before it reaches the field: a refused edit changes nothing, its undo history included.
+// A drag the field would refuse is refused already while it hovers, one it takes only in part is answered as
+// a copy, and after every undo and redo the cursor and the selection are set again from the text, so that the
+// next edit lands at the cursor that shows.
 #pragma once
 
 #include <functional>

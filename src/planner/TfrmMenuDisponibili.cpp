@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/Failure.h"
+#include "common/FieldFilter.h"
 #include "common/Help.h"
 #include "common/ListWindow.h"
 #include "common/Numbers.h"
@@ -108,6 +109,9 @@ TfrmMenuDisponibili::TfrmMenuDisponibili(QWidget* parent)
 
     ui->txtAnnoFatture->setMaxLength(4);
     ui->txtAnnoFatture->installEventFilter(this);
+    // A pasted or dropped year is taken whole, and only as digits that fit, as in every number field. The
+    // rule sees the keys before the key filter, so that its paste, undo and redo keys work there too.
+    common::filterField(ui->txtAnnoFatture, common::isDigitChar);
 
     QListView* list = ui->lstRecords;
     list->setFont(QFont(QStringLiteral("Courier New"), 12));

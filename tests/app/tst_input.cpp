@@ -27,6 +27,7 @@
 #include "maintenance/TfrmScadenzario.h"
 #include "mileage/SchedaChilometrico.h"
 #include "mileage/TfrmChilometrico.h"
+#include "planner/TfrmMenuDisponibili.h"
 #include "planner/TfrmPlanning.h"
 #include "platform/Clipboard.h"
 #include "shell/TfrmCodFisc.h"
@@ -205,6 +206,14 @@ OpenWindow openStatistics() {
     return {stats, "btnApri", {}, {}, nullptr};
 }
 
+// The planner's entry window, whose year opens the planner.
+OpenWindow openPlannerEntry() {
+    auto* entry = new TfrmMenuDisponibili;
+    common::WindowRegistry::instance().add(entry);
+    showActive(entry);
+    return {entry, "btnApriFatture", {}, {}, nullptr};
+}
+
 // The cost summary's query window, an interval given.
 OpenWindow openSummary() {
     auto* query = new TfrmMenuRiepSpese;
@@ -254,6 +263,7 @@ const NumberField kNumberFields[] = {
     {"summary", "txtAnno", "", 4, "2026", "2026", "2025", "2025"},
     {"costs menu", "txtAnnoConsumi", "", 4, "2026", "2026", "2025", "2025"},
     {"statistics", "txtAnno", "", 4, "2026", "2026", "2025", "2025"},
+    {"planner entry", "txtAnnoFatture", "", 4, "2026", "2026", "2025", "2025"},
 };
 
 int widthOf(const QString& window, const QString& name) {
@@ -269,12 +279,17 @@ QLineEdit* lineOf(QWidget* field) {
     return qobject_cast<QLineEdit*>(field);
 }
 
-// A command of a line edit's context menu, found by its shortcut.
+// A command of a line edit's context menu, found by its shortcut; Delete, which has none, is the one after
+// Paste.
 QAction* menuAction(QMenu* menu, QKeySequence::StandardKey key) {
-    const QString shortcut = QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
-    for (QAction* action : menu->actions())
-        if (action->text().endsWith(shortcut))
-            return action;
+    const bool remove = key == QKeySequence::Delete;
+    const QString shortcut =
+        QLatin1Char('\t') +
+        QKeySequence(remove ? QKeySequence::Paste : key).toString(QKeySequence::NativeText);
+    const QList<QAction*> actions = menu->actions();
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        if (actions.at(i)->text().endsWith(shortcut))
+            return remove ? actions.value(i + 1) : actions.at(i);
     return nullptr;
 }
 
@@ -319,9 +334,10 @@ void deliver(QWidget* field, Route route, const QString& text, bool* dropTaken =
         runMenuCommand(field, QKeySequence::Paste);
         break;
     case Route::Method: {
+        // To the focused control, as an input method sends it: an editable drop-down takes it itself.
         QInputMethodEvent event;
         event.setCommitString(text);
-        QApplication::sendEvent(line, &event);
+        QApplication::sendEvent(field, &event);
         break;
     }
     case Route::Drop: {
@@ -382,6 +398,13 @@ private Q_SLOTS:
     void undoAndRedoKeepTheCursor();
     void randomEditsKeepTheAmount_data();
     void randomEditsKeepTheAmount();
+    void redoThenEditLandsAtTheCursor_data();
+    void redoThenEditLandsAtTheCursor();
+    void refusedEditKeepsTheRedo_data();
+    void refusedEditKeepsTheRedo();
+    void partialDropIsACopy_data();
+    void partialDropIsACopy();
+    void plannerYearTakesAPasteWholeOrNothing();
 
 private:
     OpenWindow open(const QString& window);
@@ -427,6 +450,8 @@ OpenWindow TestInput::open(const QString& window) {
         return openCostsMenu();
     if (window == "statistics")
         return openStatistics();
+    if (window == "planner entry")
+        return openPlannerEntry();
     if (window == "interval")
         return openInterval(interval_);
     if (window == "vehicle")
@@ -831,6 +856,30 @@ void TestInput::pastedTextTakenWholeOrRefused_data() {
                                                        << "2025"
                                                        << "2025"
                                                        << "";
+    QTest::newRow("planner year with letters refused") << "planner entry"
+                                                       << "txtAnnoFatture"
+                                                       << "2025" << keys << "ab12"
+                                                       << "2025"
+                                                       << "2025"
+                                                       << "";
+    QTest::newRow("planner year with a tab refused") << "planner entry"
+                                                     << "txtAnnoFatture"
+                                                     << "2025" << menu << "x\ty"
+                                                     << "2025"
+                                                     << "2025"
+                                                     << "";
+    QTest::newRow("planner year with a letter dropped refused") << "planner entry"
+                                                                << "txtAnnoFatture"
+                                                                << "" << drop << "Q7"
+                                                                << ""
+                                                                << ""
+                                                                << "";
+    QTest::newRow("planner year pasted") << "planner entry"
+                                         << "txtAnnoFatture"
+                                         << "2025" << keys << "2027"
+                                         << "2027"
+                                         << "2027"
+                                         << "";
     // Every field, with what a spreadsheet cell or a line of text gives when copied, by every way in. A paste
     // replaces the typed text selected; a drop lands where it is let go, so one to be taken goes into an
     // empty field.
@@ -1084,6 +1133,8 @@ void TestInput::pastedTextComesAsOneLine_data() {
         {"costs", "txtTarga", "Targa", "ab\r\n12\x7f", "AB 12", "AB 12"},
         {"costs", "txtNote", "Note", "riga uno\n\triga due", "riga uno riga due", "riga uno riga due"},
         {"costs", "txtCausale", "Causale", "Bollo\nauto", "Bollo auto", "Bollo auto"},
+        {"costs", "txtVeicolo", "Veicolo", "Auto\tcarro\x7f", "Auto carro", "Auto carro "},
+        {"summary", "txtCausale", "", "Bollo\u2028auto\u0085", "Bollo auto", "Bollo auto "},
         {"day", "txtPrenotazione", "", "Rossi\nMario\n", "Rossi Mario", "Rossi Mario "},
         {"interval", "txtPrenotazione", "", "Rossi\r\nMario\u2028", "Rossi Mario", "Rossi Mario "},
     };
@@ -1518,6 +1569,354 @@ void TestInput::randomEditsKeepTheAmount() {
             QCOMPARE(saved, common::Trim(shown)); // a text that is no number is stored as typed
         }
     }
+}
+
+// An undo and a redo, by the keys or the context menu, leave the cursor and the selection within the text,
+// also in a field they empty: the next typed or committed text lands at the cursor that shows, and the card
+// stores it. Qt 6.4 leaves the cursor past the end after the redo of a removal at the end, and a drop-down
+// emptied by a redo with a hidden selection that the next commit replaces.
+void TestInput::redoThenEditLandsAtTheCursor_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field"); // stored by the card's save; empty: the window stores nothing
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QString>("text");    // the program's; empty: the user types first, then empties it
+    QTest::addColumn<QString>("first");   // typed before the undo
+    QTest::addColumn<Route>("route");     // of what comes after the redo
+    QTest::addColumn<QString>("brought"); // key by key, or commit by commit
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("left");
+    const auto typed = Route::Typed, method = Route::Method;
+    const struct {
+        const char* window;
+        const char* name;
+        const char* field;
+        const char* text;
+        const char* first;
+        Route route;
+        const char* brought;
+        const char* shown;
+        const char* left;
+    } fields[] = {
+        {"costs", "txtImporto", "Importo", "0,00", "1", typed, "5", "0,05", "0,05"},
+        {"schedule", "txtCosto", "Costo", "0,00", "1", typed, "5", "0,05", "0,05"},
+        {"mileage", "txtCosto", "Costo", "0,00", "1", typed, "5", "0,05", "0,05"},
+        {"mileage", "txtKmAttuali", "KmAttuali", "1000", "1", typed, "5", "1005", "1005"},
+        {"schedule", "txtAvviso", "Avviso", "100", "1", typed, "5", "105", "105"},
+        {"vehicle", "txtNote", "Note", "abc", "x", typed, "y", "aby", "aby"},
+        {"costs", "txtImporto", "Importo", "0,00", "1", method, "5", "0,05", "0,05"},
+        {"costs", "txtCausale", "Causale", "", "x", method, "xy", "xy", "xy"},
+        {"costs", "txtCausale", "Causale", "", "x", typed, "xy", "xy", "xy"},
+        {"costs", "txtVeicolo", "Veicolo", "", "x", method, "xy", "xy", "xy"},
+        {"summary", "txtCausale", "", "", "x", method, "xy", "xy", "xy"},
+        {"planner entry", "txtAnnoFatture", "", "2026", "7", typed, "5", "2025", "2025"},
+    };
+    for (const auto& f : fields)
+        for (const bool byMenu : {false, true})
+            QTest::addRow("%s %s, %s by %s", f.window, f.name, f.route == method ? "committed" : "typed",
+                          byMenu ? "the context menu" : "the keys")
+                << f.window << f.name << f.field << byMenu << f.text << f.first << f.route << f.brought
+                << f.shown << f.left;
+}
+
+void TestInput::redoThenEditLandsAtTheCursor() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(bool, byMenu);
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+    QFETCH(Route, route);
+    QFETCH(QString, brought);
+    QFETCH(QString, shown);
+    QFETCH(QString, left);
+    const OpenWindow w = open(window);
+    auto* control = child<QWidget>(w.window, name);
+    QLineEdit* edit = lineOf(control);
+    control->setFocus(Qt::TabFocusReason);
+    const auto undo = [&] {
+        if (byMenu)
+            runMenuCommand(control, QKeySequence::Undo);
+        else
+            QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+    };
+    const auto redo = [&] {
+        if (byMenu)
+            runMenuCommand(control, QKeySequence::Redo);
+        else
+            QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    QString removed;
+    if (text.isEmpty()) {
+        edit->setText(QString());
+        QTest::keyClicks(control, first);
+        QTest::keyClick(control, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(control, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QString());
+        undo();
+        QCOMPARE(edit->text(), first);
+        redo();
+    } else {
+        edit->setText(text);
+        edit->end(false);
+        QTest::keyClick(control, Qt::Key_Backspace);
+        removed = text.chopped(1);
+        edit->cursorBackward(false, 1);
+        edit->end(false);
+        QTest::keyClicks(control, first);
+        QCOMPARE(edit->text(), removed + first);
+        undo();
+        undo();
+        QCOMPARE(edit->text(), text);
+        redo();
+    }
+    QCOMPARE(edit->text(), removed);
+    QCOMPARE(edit->cursorPosition(), int(removed.size()));
+    QVERIFY(!edit->hasSelectedText());
+    if (route == Route::Method)
+        for (const QChar c : brought)
+            deliver(control, route, QString(c));
+    else
+        deliver(control, route, brought);
+    QCOMPARE(edit->text(), shown);
+    leaveThenSave(w, control, left, field);
+}
+
+// An edit the field refuses (a typed key, a paste, a drop, an input method's commit, a removal that would
+// leave a long amount longer still, by the keys or the context menu) changes nothing: the text, the cursor
+// and the undo history stay, so the redo still brings back what was undone, and a refused cut copies
+// nothing.
+void TestInput::refusedEditKeepsTheRedo_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field"); // stored by the card's save; empty: the window stores nothing
+    QTest::addColumn<QString>("start"); // the program's text, or typed and left to be normalised
+    QTest::addColumn<bool>("left");
+    // The edit then undone: a 9 typed at undoneAt, or with -1 its ",00" removed.
+    QTest::addColumn<int>("undoneAt");
+    QTest::addColumn<int>("from"); // the refused edit's selection, or its cursor when length is 0
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("brought");
+    const struct {
+        const char* window;
+        const char* name;
+        const char* field;
+        const char* text;
+    } fields[] = {
+        {"costs", "txtImporto", "Importo", "1250"},  {"schedule", "txtCosto", "Costo", "1250"},
+        {"mileage", "txtKmRil", "KmRil", "1250"},    {"schedule", "txtAvviso", "Avviso", "12"},
+        {"costs menu", "txtAnnoConsumi", "", "202"}, {"planner entry", "txtAnnoFatture", "", "202"},
+    };
+    const struct {
+        const char* how;
+        const char* brought;
+        const char* what;
+    } refused[] = {
+        {"Ctrl+V", "x", "Ctrl+V of a letter"},
+        {"Paste", "x", "the menu's Paste of a letter"},
+        {"drop", "x", "a drop of a letter"},
+        {"commit", "x", "a commit of a letter"},
+        {"Ctrl+V", "1234567890123456", "Ctrl+V past the width"},
+        {"type", "x", "a typed letter"},
+    };
+    for (const auto& f : fields)
+        for (const auto& r : refused)
+            QTest::addRow("%s %s, %s", f.window, f.name, r.what)
+                << f.window << f.name << f.field << f.text << false << int(qstrlen(f.text)) - 1 << -1 << 0
+                << r.how << r.brought;
+    const struct {
+        const char* window;
+        const char* name;
+        const char* field;
+    } amounts[] = {{"schedule", "txtCosto", "Costo"},
+                   {"mileage", "txtCosto", "Costo"},
+                   {"costs", "txtImporto", "Importo"}};
+    const struct {
+        const char* what;
+        int from, length;
+        const char* how;
+    } removals[] = {
+        {"its last zero by Backspace", 18, 0, "Backspace"},
+        {"its comma by Delete", 15, 0, "Delete"},
+        {"its comma by Ctrl+X", 15, 1, "Ctrl+X"},
+        {"its zeros by the menu's Cut", 16, 2, "Cut"},
+        {"its comma and a zero by the menu's Delete", 15, 2, "menu Delete"},
+    };
+    for (const auto& a : amounts)
+        for (const auto& r : removals)
+            QTest::addRow("%s %s, %s of a long amount", a.window, a.name, r.what)
+                << a.window << a.name << a.field << "123456789012345" << true << -1 << r.from << r.length
+                << r.how << QString();
+}
+
+void TestInput::refusedEditKeepsTheRedo() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(QString, start);
+    QFETCH(bool, left);
+    QFETCH(int, undoneAt);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(QString, how);
+    QFETCH(QString, brought);
+    const OpenWindow w = open(window);
+    auto* edit = child<QLineEdit>(w.window, name);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->clear();
+    if (left) {
+        QTest::keyClicks(edit, start);
+        leave(w);
+        edit->setFocus(Qt::TabFocusReason);
+    } else {
+        edit->setText(start);
+    }
+    const QString text = edit->text();
+    if (undoneAt >= 0) {
+        edit->setCursorPosition(undoneAt);
+        QTest::keyClick(edit, Qt::Key_9);
+    } else {
+        edit->setSelection(int(start.size()), 3);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+    const QString done = edit->text();
+    QVERIFY(done != text);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), text);
+    QVERIFY(edit->isRedoAvailable());
+    if (length == 0 && from >= 0)
+        edit->setCursorPosition(from);
+    else if (length > 0)
+        edit->setSelection(from, length);
+    const int cursor = edit->cursorPosition();
+    platform::setClipboardText("clipboard");
+    bool dropTaken = false;
+    if (how == "Backspace")
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else if (how == "Delete")
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else if (how == "Ctrl+X")
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    else if (how == "Cut")
+        runMenuCommand(edit, QKeySequence::Cut);
+    else if (how == "menu Delete")
+        runMenuCommand(edit, QKeySequence::Delete);
+    else if (how == "type")
+        QTest::keyClicks(edit, brought);
+    else
+        deliver(edit,
+                how == "Ctrl+V"  ? Route::Keys
+                : how == "Paste" ? Route::Menu
+                : how == "drop"  ? Route::Drop
+                                 : Route::Method,
+                brought, &dropTaken);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->cursorPosition(), cursor);
+    QVERIFY(!dropTaken);
+    QVERIFY(edit->isRedoAvailable());
+    if (brought.isEmpty())
+        QCOMPARE(platform::clipboardText(), QString("clipboard"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(edit->text(), done);
+    if (field.isEmpty())
+        return;
+    // The card stores the number the redo brought back.
+    leave(w);
+    saveCard(w.save);
+    QCOMPARE(common::NormalizzaImporto(stored(w, field)), common::NormalizzaImporto(edit->text()));
+}
+
+// A drag that a text field takes only in part is welcomed and taken as a copy, never a move, so that its
+// source keeps what the field leaves out; one from a source that offers only a move is refused whole; one
+// the field takes whole keeps the action proposed.
+void TestInput::partialDropIsACopy_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("room"); // characters left free in the field before the drop
+    QTest::addColumn<bool>("moveOnly");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<int>("answer"); // Qt::DropAction
+    QTest::addColumn<int>("taken");  // characters of the dropped text the field takes
+    const struct {
+        const char* window;
+        const char* name;
+        const char* field;
+    } fields[] = {
+        {"costs", "txtTarga", "Targa"}, {"vehicle", "txtNote", "Note"}, {"day", "txtPrenotazione", ""}};
+    for (const auto& f : fields) {
+        QTest::addRow("%s %s, in part", f.window, f.name)
+            << f.window << f.name << f.field << 2 << false << "ABCDEF" << int(Qt::CopyAction) << 2;
+        QTest::addRow("%s %s, in part from a source that only moves", f.window, f.name)
+            << f.window << f.name << f.field << 2 << true << "ABCDEF" << int(Qt::IgnoreAction) << 0;
+        QTest::addRow("%s %s, whole", f.window, f.name)
+            << f.window << f.name << f.field << 6 << false << "ABCDEF" << int(Qt::MoveAction) << 6;
+        QTest::addRow("%s %s, full", f.window, f.name)
+            << f.window << f.name << f.field << 0 << false << "ABCDEF" << int(Qt::IgnoreAction) << 0;
+    }
+}
+
+void TestInput::partialDropIsACopy() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(int, room);
+    QFETCH(bool, moveOnly);
+    QFETCH(QString, dropped);
+    QFETCH(int, answer);
+    QFETCH(int, taken);
+    const OpenWindow w = open(window);
+    auto* edit = child<QLineEdit>(w.window, name);
+    edit->setFocus(Qt::TabFocusReason);
+    const QString before(edit->maxLength() - room, QLatin1Char('K'));
+    edit->setText(before);
+    const QPoint at(2, edit->height() / 2); // before the first character
+    QCOMPARE(edit->cursorPositionAt(at), 0);
+    QMimeData data;
+    data.setText(dropped);
+    // Shift proposes a move, as a drag out of another program's editor does.
+    const Qt::DropActions actions = moveOnly ? Qt::MoveAction : Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(enter.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(edit, &enter);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(edit, &move);
+    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(edit, &drop);
+    const auto answered = [](const QDropEvent& event) {
+        return event.isAccepted() ? int(event.dropAction()) : int(Qt::IgnoreAction);
+    };
+    QCOMPARE(answered(enter), answer);
+    QCOMPARE(answered(move), answer);
+    QCOMPARE(answered(drop), answer);
+    QCOMPARE(edit->text(), dropped.left(taken) + before);
+    if (field.isEmpty())
+        return;
+    child<QWidget>(w.window, w.leaveTo)->setFocus(Qt::TabFocusReason);
+    saveCard(w.save);
+    QCOMPARE(stored(w, field), edit->text());
+}
+
+// The planner's year box is a number field of four: a paste that would make it longer, or bring in anything
+// but digits, is refused whole rather than cut, and its own keys stay (digits typed, Enter moves to "Apri").
+void TestInput::plannerYearTakesAPasteWholeOrNothing() {
+    const OpenWindow w = open("planner entry");
+    auto* year = child<QLineEdit>(w.window, "txtAnnoFatture");
+    QCOMPARE(year->maxLength(), 4);
+    year->setFocus(Qt::TabFocusReason);
+    year->clear();
+    QTest::keyClicks(year, "12");
+    deliver(year, Route::Keys, "2027");
+    QCOMPARE(year->text(), QString("12"));
+    deliver(year, Route::Menu, "2027");
+    QCOMPARE(year->text(), QString("12"));
+    QTest::keyClicks(year, "a3");
+    QCOMPARE(year->text(), QString("123"));
+    deliver(year, Route::Keys, "4");
+    QCOMPARE(year->text(), QString("1234"));
+    QTest::keyClick(year, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(w.window, "btnApriFatture"));
 }
 
 int main(int argc, char** argv) {
