@@ -1,0 +1,523 @@
+// The input rule of one-line fields, driven by the bytes through keys, removals, selections, pastes, drops,
+// input-method commits, the context menu, undo, redo and the program's own texts, over a field of each kind
+// (number, limited, plain text, list-only drop-down) and a free drop-down. After every step: the cursor and
+// the selection lie within the text, no control character is in it, a number field is no wider than its
+// width unless the text is the program's, an edit that is taken leaves what the rule says at the cursor that
+// showed, a drop answered as a move was taken whole, and an edit that is refused or changes nothing leaves
+// the text, the cursor, the selection and the undo history as they were.
+#include "common/FieldFilter.h"
+#include "common/Text.h"
+#include "platform/Clipboard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QScopeGuard>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+enum class Kind { Number, Limited, Line, ListOnly, Free };
+
+constexpr int kNumberWidth = 15;
+constexpr int kLimitedWidth = 16;
+constexpr int kLineLength = 28;
+constexpr int kListLength = 10;
+constexpr int kFreeLength = 12;
+
+struct Field {
+    Kind kind;
+    QLineEdit* line;
+    QWidget* target; // where keys and input methods go: the drop-down itself for a drop-down
+    QString programText;
+};
+
+QWidget* window = nullptr;
+Field fields[5];
+
+// The bytes, read one at a time; zero once they run out.
+struct Bytes {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t at = 0;
+    bool more() const { return at < size; }
+    int next() { return at < size ? data[at++] : 0; }
+};
+
+// The characters texts are made of: digits, the comma, letters, blanks, line ends, tabs, DEL, a C1 code, the
+// line separator, NUL, an accented letter, a combining accent and a pair of surrogates.
+const QString kPieces[] = {"0",
+                           "1",
+                           "5",
+                           "9",
+                           ",",
+                           ".",
+                           "a",
+                           "E",
+                           "Z",
+                           " ",
+                           "\n",
+                           "\r\n",
+                           "\t",
+                           "\x7f",
+                           "\u0085",
+                           "\u2028",
+                           QString(QChar(0)),
+                           "\u00e9",
+                           "e\u0301",
+                           "\U0001F600"};
+constexpr int kPieceCount = int(sizeof kPieces / sizeof kPieces[0]);
+
+QString text(Bytes& bytes) {
+    QString s;
+    const int count = bytes.next() % 9;
+    for (int i = 0; i < count; ++i)
+        s += kPieces[bytes.next() % kPieceCount];
+    // Now and then a long run of digits, to reach the widths.
+    if (count == 8)
+        s = QString(bytes.next() % 20, QLatin1Char('7'));
+    return s;
+}
+
+// The steps of the input so far, told when a check fails.
+QStringList steps;
+
+[[noreturn]] void fail(const Field& f, const char* what, const QString& before, const QString& after) {
+    for (const QString& s : steps)
+        std::fprintf(stderr, "  %s\n", qUtf8Printable(s));
+    std::fprintf(stderr, "fuzz_input: field %d: %s (\"%s\" -> \"%s\", cursor %d, selection from %d)\n",
+                 int(f.kind), what, qUtf8Printable(before), qUtf8Printable(after), f.line->cursorPosition(),
+                 f.line->hasSelectedText() ? f.line->selectionStart() : -1);
+    std::abort();
+}
+
+void check(bool holds, const Field& f, const char* what, const QString& before, const QString& after) {
+    if (!holds)
+        fail(f, what, before, after);
+}
+
+struct State {
+    QString text;
+    int cursor;
+    int start; // -1 without a selection
+    int end;
+    bool undo;
+    bool redo;
+    bool operator==(const State&) const = default;
+};
+
+State capture(const QLineEdit* line) {
+    const bool selected = line->hasSelectedText();
+    return {line->text(),
+            line->cursorPosition(),
+            selected ? line->selectionStart() : -1,
+            selected ? line->selectionEnd() : -1,
+            line->isUndoAvailable(),
+            line->isRedoAvailable()};
+}
+
+int maxLength(const Field& f) {
+    return f.line->maxLength();
+}
+
+// Whether the rule takes an edit that brings in in (empty: one that only removes) and leaves after, cut
+// telling whether the maximum length cut what it brings.
+bool admits(const Field& f, const QString& in, const QString& after, bool cut) {
+    switch (f.kind) {
+    case Kind::Line:
+    case Kind::Free:
+        return true;
+    case Kind::Number:
+        return (in.isEmpty() || !cut) && after.size() <= kNumberWidth &&
+               std::all_of(in.cbegin(), in.cend(), common::isAmountChar);
+    case Kind::Limited:
+        return in.isEmpty() || (!cut && after.size() <= kLimitedWidth);
+    case Kind::ListOnly:
+        return after.isEmpty();
+    }
+    return false;
+}
+
+// The text in leaves when it replaces the selection, or goes in at the cursor, cut to the maximum length.
+QString inserted(const Field& f, const State& s, const QString& in, bool& cut) {
+    const int from = s.start >= 0 ? s.start : s.cursor;
+    const int to = s.start >= 0 ? s.end : s.cursor;
+    const QString rest = s.text.left(from) + s.text.mid(to);
+    const int room = std::max(0, maxLength(f) - int(rest.size()));
+    cut = in.size() > room;
+    return rest.left(from) + in.left(room) + rest.mid(from);
+}
+
+void sendKey(const Field& f, int key, Qt::KeyboardModifiers modifiers, const QString& typed = QString()) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, typed);
+    QApplication::sendEvent(f.target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, typed);
+    QApplication::sendEvent(f.target, &release);
+}
+
+// Runs a command of the field's context menu, found by its text; false when the menu has none enabled.
+bool menuCommand(const Field& f, const QString& start) {
+    const QPoint at = f.line->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, f.line->mapToGlobal(at));
+    QApplication::sendEvent(f.line, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    bool ran = false;
+    for (QAction* action : menu->actions()) {
+        if (action->isEnabled() && action->text().remove(QLatin1Char('&')).startsWith(start)) {
+            action->trigger();
+            ran = true;
+            break;
+        }
+    }
+    menu->close();
+    return ran;
+}
+
+// A text is brought in at the cursor (a typed key, a paste, an input method's commit): taken as the rule
+// says, or refused with nothing changed.
+void checkInsert(const Field& f, const State& before, const QString& in, const char* how) {
+    const State after = capture(f.line);
+    if (in.isEmpty()) {
+        check(after == before, f, how, before.text, after.text);
+        return;
+    }
+    bool cut = false;
+    const QString expected = inserted(f, before, in, cut);
+    if (expected == before.text)
+        return; // the same text again: nothing to tell apart
+    if (admits(f, in, expected, cut))
+        check(after.text == expected, f, how, before.text, after.text);
+    else
+        check(after == before, f, how, before.text, after.text);
+}
+
+// An edit that only removes: what it leaves is taken as the rule says, or refused with nothing changed.
+// expected, where known, is what it removes to. A key that removes a word may only move the cursor (Qt 6.4
+// moves it to the word's start from a selection that ends there, and removes nothing).
+void checkRemoval(const Field& f, const State& before, const std::optional<QString>& expected,
+                  const char* how, bool word = false) {
+    const State after = capture(f.line);
+    if (after.text == before.text) {
+        if (word)
+            check(after.undo == before.undo && after.redo == before.redo, f, how, before.text, after.text);
+        else
+            check(after == before, f, how, before.text, after.text);
+        check(!expected || *expected == before.text || !admits(f, {}, *expected, false), f, how, before.text,
+              after.text);
+        return;
+    }
+    check(after.text.size() < before.text.size() && admits(f, {}, after.text, false), f, how, before.text,
+          after.text);
+    if (expected)
+        check(after.text == *expected, f, how, before.text, after.text);
+}
+
+// What removing the selection leaves, or removing the plain character before or after the cursor.
+std::optional<QString> removed(const State& s, int direction) {
+    if (s.start >= 0)
+        return s.text.left(s.start) + s.text.mid(s.end);
+    const int at = direction < 0 ? s.cursor - 1 : s.cursor;
+    if (direction == 0 || at < 0 || at >= s.text.size())
+        return direction == 0 ? std::nullopt : std::optional<QString>(s.text);
+    const auto plain = [](QChar c) { return c.unicode() < 0x300; };
+    if (!plain(s.text.at(at)) || (at + 1 < s.text.size() && !plain(s.text.at(at + 1))))
+        return std::nullopt;
+    return s.text.left(at) + s.text.mid(at + 1);
+}
+
+void drop(Field& f, Bytes& bytes) {
+    const State before = capture(f.line);
+    QMimeData data;
+    data.setText(text(bytes));
+    const QPoint at(bytes.next() % std::max(1, f.line->width()), f.line->height() / 2);
+    const Qt::DropActions actions = bytes.next() % 3 == 0 ? Qt::MoveAction : Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.line, &enter);
+    const bool welcomed = enter.isAccepted() && enter.dropAction() != Qt::IgnoreAction;
+    const int position = f.line->cursorPositionAt(at);
+    QDropEvent dropped(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.line, &dropped);
+    const bool taken = dropped.isAccepted() && dropped.dropAction() != Qt::IgnoreAction;
+    const State after = capture(f.line);
+    check(welcomed == taken, f, "drop: the hover answers as the drop", before.text, after.text);
+    if (welcomed)
+        check(enter.dropAction() == dropped.dropAction(), f, "drop: the hover's action is the drop's",
+              before.text, after.text);
+    const QString in = common::OneLine(data.text());
+    const qsizetype size = before.text.size() + in.size();
+    bool whole =
+        !in.isEmpty() && size <= maxLength(f) && admits(f, in, QString(size, QLatin1Char('x')), false);
+    const bool part = !in.isEmpty() && !whole && (f.kind == Kind::Line || f.kind == Kind::Free) &&
+                      before.text.size() < maxLength(f) && (actions & Qt::CopyAction);
+    if (!taken) {
+        check(!whole && !part, f, "drop: refused though it fits", before.text, after.text);
+        check(after == before, f, "drop: refused yet changed", before.text, after.text);
+        return;
+    }
+    check(whole || part, f, "drop: taken though refused", before.text, after.text);
+    const QString expected =
+        before.text.left(position) + in.left(maxLength(f) - before.text.size()) + before.text.mid(position);
+    check(after.text == expected, f, "drop: not at the drop position", before.text, after.text);
+    if (dropped.dropAction() == Qt::MoveAction)
+        check(whole, f, "drop: a part answered as a move", before.text, after.text);
+}
+
+void inputMethod(Field& f, Bytes& bytes) {
+    const State before = capture(f.line);
+    const QString commit = text(bytes);
+    const int mode = bytes.next() % 4;
+    QInputMethodEvent event;
+    if (mode == 0)
+        event.setCommitString(commit, -(bytes.next() % 3), bytes.next() % 3);
+    else
+        event.setCommitString(commit);
+    QApplication::sendEvent(f.target, &event);
+    if (mode != 0) {
+        checkInsert(f, before, common::BlankControls(commit), "input method");
+        return;
+    }
+    const State after = capture(f.line);
+    if (after.text != before.text)
+        check(admits(f, common::BlankControls(commit), after.text, false), f,
+              "input method: replacement taken against the rule", before.text, after.text);
+}
+
+void setProgramText(Field& f, Bytes& bytes) {
+    static const QString kTexts[] = {
+        "",      "0,00",   "125,50", "123456789012345,00", "1234567890123E3", "RSSMRA80A01H501UXYZ",
+        "Marzo", "AB123CD"};
+    const QString t = kTexts[bytes.next() % (sizeof kTexts / sizeof kTexts[0])];
+    if (f.kind == Kind::Number)
+        common::showWhole(f.line, t);
+    else if (auto* list = qobject_cast<QComboBox*>(f.target))
+        list->setEditText(t);
+    else
+        f.line->setText(t);
+    f.programText = f.line->text();
+}
+
+QString told(const QLineEdit* line) {
+    const State s = capture(line);
+    return QStringLiteral("\"%1\" cursor %2 selection %3-%4 undo %5 redo %6")
+        .arg(s.text)
+        .arg(s.cursor)
+        .arg(s.start)
+        .arg(s.end)
+        .arg(s.undo)
+        .arg(s.redo);
+}
+
+void step(Field& f, Bytes& bytes) {
+    const State before = capture(f.line);
+    const std::size_t from = bytes.at;
+    steps.append(QStringLiteral("field %1, %2").arg(int(f.kind)).arg(told(f.line)));
+    const auto tell = qScopeGuard([&] {
+        QString used;
+        for (std::size_t i = from; i < bytes.at; ++i)
+            used += QString::number(bytes.data[i]) + QLatin1Char(' ');
+        steps.last() += QStringLiteral(", bytes %1-> %2").arg(used, told(f.line));
+    });
+    const int op = bytes.next() % 16;
+    steps.last() += QStringLiteral(", op %1").arg(op);
+    switch (op) {
+    case 0:
+    case 1: {
+        static const char kTyped[] = "0123456789,,,a.E -";
+        const QChar c = QLatin1Char(kTyped[bytes.next() % (sizeof kTyped - 1)]);
+        sendKey(f, c.unicode() >= 'a' ? Qt::Key_A + (c.unicode() - 'a') : c.unicode(), Qt::NoModifier, c);
+        checkInsert(f, before, QString(c), "typed key");
+        break;
+    }
+    case 2:
+        sendKey(f, Qt::Key_Backspace, Qt::NoModifier);
+        checkRemoval(f, before, removed(before, -1), "Backspace");
+        break;
+    case 3:
+        sendKey(f, Qt::Key_Delete, Qt::NoModifier);
+        checkRemoval(f, before, removed(before, 1), "Delete");
+        break;
+    case 4: {
+        static const std::pair<int, Qt::KeyboardModifiers> kRemovals[] = {
+            {Qt::Key_Backspace, Qt::ControlModifier},
+            {Qt::Key_Delete, Qt::ControlModifier},
+            {Qt::Key_X, Qt::ControlModifier},
+            {Qt::Key_Delete, Qt::ShiftModifier}};
+        const auto& [key, modifiers] = kRemovals[bytes.next() % 4];
+        sendKey(f, key, modifiers);
+        const bool cut = key == Qt::Key_X || (key == Qt::Key_Delete && modifiers == Qt::ShiftModifier);
+        std::optional<QString> expected;
+        if (cut)
+            expected = before.start >= 0 ? removed(before, 0) : std::optional(before.text);
+        checkRemoval(f, before, expected, "word or cut key", !cut);
+        break;
+    }
+    case 5: {
+        static const int kMoves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+        const int choice = bytes.next();
+        sendKey(f, kMoves[choice % 4], choice & 4 ? Qt::ShiftModifier : Qt::NoModifier);
+        check(f.line->text() == before.text, f, "a move changed the text", before.text, f.line->text());
+        break;
+    }
+    case 6: {
+        const int size = int(before.text.size());
+        const int from = bytes.next() % (size + 1);
+        const int length = bytes.next() % (size + 1) - from;
+        f.line->setSelection(from, length);
+        break;
+    }
+    case 7: {
+        const QString clip = text(bytes);
+        platform::setClipboardText(clip);
+        sendKey(f, Qt::Key_V, Qt::ControlModifier);
+        checkInsert(f, before, common::OneLine(clip), "Ctrl+V");
+        break;
+    }
+    case 8: {
+        const QString clip = text(bytes);
+        platform::setClipboardText(clip);
+        const bool ran = menuCommand(f, QStringLiteral("Paste"));
+        if (ran)
+            checkInsert(f, before, common::OneLine(clip), "menu Paste");
+        break;
+    }
+    case 9: {
+        const bool cut = bytes.next() % 2 == 0;
+        if (menuCommand(f, cut ? QStringLiteral("Cut") : QStringLiteral("Delete")))
+            checkRemoval(f, before, removed(before, 0), cut ? "menu Cut" : "menu Delete");
+        break;
+    }
+    case 10:
+        drop(f, bytes);
+        break;
+    case 11:
+        inputMethod(f, bytes);
+        break;
+    case 12:
+    case 13: {
+        const int how = bytes.next() % 4;
+        if (how == 0)
+            sendKey(f, Qt::Key_Z, Qt::ControlModifier);
+        else if (how == 1)
+            sendKey(f, Qt::Key_Y, Qt::ControlModifier);
+        else if (how == 2)
+            sendKey(f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            menuCommand(f, bytes.next() % 2 ? QStringLiteral("Undo") : QStringLiteral("Redo"));
+        break;
+    }
+    case 14:
+        setProgramText(f, bytes);
+        break;
+    case 15:
+        f.line->selectAll();
+        break;
+    }
+    const QString now = f.line->text();
+    const int size = int(now.size());
+    const int cursor = f.line->cursorPosition();
+    check(cursor >= 0 && cursor <= size, f, "cursor outside the text", before.text, now);
+    if (f.line->hasSelectedText())
+        check(f.line->selectionStart() >= 0 && f.line->selectionEnd() <= size &&
+                  (cursor == f.line->selectionStart() || cursor == f.line->selectionEnd()),
+              f, "selection outside the text", before.text, now);
+    check(std::none_of(now.cbegin(), now.cend(),
+                       [](QChar c) {
+                           return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                                  c == QChar::ParagraphSeparator;
+                       }) ||
+              now == f.programText,
+          f, "a control character came in", before.text, now);
+    if (f.kind == Kind::Number)
+        check(size <= kNumberWidth || now == f.programText, f, "a number wider than its width", before.text,
+              now);
+}
+
+QComboBox* dropDown(const QStringList& items) {
+    auto* list = new QComboBox(window);
+    list->setEditable(true);
+    list->addItems(items);
+    list->setEditText(QString());
+    return list;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_input";
+    static char* argv[] = {name, nullptr};
+    // Kept to the end and never destroyed: the toolkit's own clean-up at exit runs after its statics are
+    // gone.
+    static QApplication* application = new QApplication(argc, argv);
+    // The offscreen platform's notices (no raising, no keyboard grab for menus) would fill the log.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    Q_UNUSED(application);
+    window = new QWidget;
+    auto* number = new QLineEdit(window);
+    number->setMaxLength(kNumberWidth);
+    common::filterField(number, common::isAmountChar);
+    auto* limited = new QLineEdit(window);
+    common::limitTyping(limited, kLimitedWidth);
+    auto* line = new QLineEdit(window);
+    line->setMaxLength(kLineLength);
+    QComboBox* listOnly = dropDown({"Gennaio", "Febbraio", "Marzo"});
+    listOnly->lineEdit()->setMaxLength(kListLength);
+    common::takeOnlyFromList(listOnly);
+    QComboBox* free = dropDown({"Bollo", "Carburante"});
+    free->lineEdit()->setMaxLength(kFreeLength);
+    common::keepTypedText(free);
+    common::takeOneLine(window);
+    int y = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{number, limited, line, listOnly, free}) {
+        w->setGeometry(0, y, 300, 28);
+        y += 30;
+    }
+    fields[0] = {Kind::Number, number, number, {}};
+    fields[1] = {Kind::Limited, limited, limited, {}};
+    fields[2] = {Kind::Line, line, line, {}};
+    fields[3] = {Kind::ListOnly, listOnly->lineEdit(), listOnly, {}};
+    fields[4] = {Kind::Free, free->lineEdit(), free, {}};
+    window->resize(320, 160);
+    window->show();
+    // The font database loads at its first use, with what it keeps for the whole run.
+    QFontMetrics(number->font()).horizontalAdvance(QStringLiteral("0,00"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes bytes{data, size};
+    steps.clear();
+    for (Field& f : fields) {
+        f.line->setText(QString());
+        f.programText.clear();
+    }
+    Field* field = &fields[bytes.next() % 5];
+    while (bytes.more()) {
+        if (bytes.next() % 8 == 0)
+            field = &fields[bytes.next() % 5];
+        step(*field, bytes);
+    }
+    // What the steps posted (repaints, menus closed) is done now, so that nothing piles up between inputs.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}
