@@ -248,11 +248,12 @@ void drop(Field& f, Bytes& bytes) {
     data.setText(text(bytes));
     const QPoint at(bytes.next() % std::max(1, f.line->width()), f.line->height() / 2);
     const Qt::DropActions actions = bytes.next() % 3 == 0 ? Qt::MoveAction : Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    // Shift proposes a move, as a drag out of another program's editor does.
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(f.line, &enter);
     const bool welcomed = enter.isAccepted() && enter.dropAction() != Qt::IgnoreAction;
     const int position = f.line->cursorPositionAt(at);
-    QDropEvent dropped(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent dropped(QPointF(at), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(f.line, &dropped);
     const bool taken = dropped.isAccepted() && dropped.dropAction() != Qt::IgnoreAction;
     const State after = capture(f.line);
@@ -262,7 +263,7 @@ void drop(Field& f, Bytes& bytes) {
               before.text, after.text);
     const QString in = common::OneLine(data.text());
     const qsizetype size = before.text.size() + in.size();
-    bool whole =
+    const bool whole =
         !in.isEmpty() && size <= maxLength(f) && admits(f, in, QString(size, QLatin1Char('x')), false);
     const bool part = !in.isEmpty() && !whole && (f.kind == Kind::Line || f.kind == Kind::Free) &&
                       before.text.size() < maxLength(f) && (actions & Qt::CopyAction);

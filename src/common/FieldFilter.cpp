@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSet>
 #include <QValidator>
 
 #include <algorithm>
@@ -131,11 +132,11 @@ public:
             list_ = list;
             list->installEventFilter(this);
         }
-        if (kind_ == Kind::Line)
-            return;
         // textChanged comes after the validation, so shown_ holds the text before the edit while it is
         // judged.
         connect(field, &QLineEdit::textChanged, this, &EditRule::changed);
+        if (kind_ == Kind::Line)
+            return;
         connect(field, &QLineEdit::inputRejected, this, &EditRule::rejected);
         field->setValidator(this);
     }
@@ -211,8 +212,14 @@ protected:
 private:
     void changed(const QString& text) {
         shown_ = text;
+        if (replaying_)
+            return;
+        // A text of the program's starts the history again.
+        if (!field_->isModified())
+            held_.clear();
+        held_.insert(text);
         // The program's next text that fits brings the width back after a longer one.
-        if (widened_ && text.size() <= width_ && !replaying_ && !field_->isModified()) {
+        if (widened_ && text.size() <= width_ && !field_->isModified()) {
             field_->setMaxLength(width_);
             widened_ = false;
         }
@@ -274,10 +281,14 @@ private:
         return outcome;
     }
 
-    // Whether an edit of the user's that brings in in and would leave outcome is refused before it reaches
-    // the field. An edit that changes nothing is left to Qt.
-    bool refuses(const QString& in, const Outcome& outcome) const {
-        if (kind_ == Kind::Line || (outcome.text == field_->text() && !outcome.cut))
+    // Whether an edit of the user's that brings in in is refused before it reaches the field, judged by what
+    // it leaves when tried on the stand-in. A text field refuses nothing; an edit that changes nothing is
+    // left to Qt.
+    bool refuses(const QString& in, const std::function<void(StandIn&)>& edit, bool echo = true) const {
+        if (kind_ == Kind::Line)
+            return false;
+        const Outcome outcome = attempt(edit, echo);
+        if (outcome.text == field_->text() && !outcome.cut)
             return false;
         return !admits(in, outcome.text.size(), outcome.cut);
     }
@@ -294,18 +305,14 @@ private:
             return true;
         }
         const QString typed = typedText(key);
-        if (kind_ != Kind::Line && (!typed.isEmpty() || removes(key))) {
-            const Outcome outcome = attempt(
-                [key](StandIn& standIn) {
-                    QKeyEvent again(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                                    key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
-                                    key->isAutoRepeat(), key->count());
-                    standIn.keyPressEvent(&again);
-                },
-                !copiesAndRemoves(key));
-            if (refuses(typed, outcome))
-                return true;
-        }
+        const auto press = [key](StandIn& standIn) {
+            QKeyEvent again(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                            key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
+                            key->count());
+            standIn.keyPressEvent(&again);
+        };
+        if ((!typed.isEmpty() || removes(key)) && refuses(typed, press, !copiesAndRemoves(key)))
+            return true;
         tellIncoming(typed);
         return false;
     }
@@ -322,16 +329,14 @@ private:
         if (commit != method->commitString() || from - at != method->replacementStart() ||
             to - from != method->replacementLength())
             method->setCommitString(commit, from - at, to - from);
-        if (kind_ != Kind::Line) {
-            const Outcome outcome = attempt([method](StandIn& standIn) {
-                QInputMethodEvent again(method->preeditString(), method->attributes());
-                again.setCommitString(method->commitString(), method->replacementStart(),
-                                      method->replacementLength());
-                standIn.inputMethodEvent(&again);
-            });
-            if (refuses(commit, outcome))
-                return true;
-        }
+        const auto apply = [method](StandIn& standIn) {
+            QInputMethodEvent again(method->preeditString(), method->attributes());
+            again.setCommitString(method->commitString(), method->replacementStart(),
+                                  method->replacementLength());
+            standIn.inputMethodEvent(&again);
+        };
+        if (refuses(commit, apply))
+            return true;
         tellIncoming(commit);
         return false;
     }
@@ -347,7 +352,7 @@ private:
     // The pasted text as one line, inserted as one undo step, as Qt's own paste.
     void paste(const QString& text) {
         const QString line = OneLine(text);
-        if (line.isEmpty() || refuses(line, attempt([&line](StandIn& standIn) { standIn.insert(line); })))
+        if (line.isEmpty() || refuses(line, [&line](StandIn& standIn) { standIn.insert(line); }))
             return;
         closeUndoStep();
         incoming_ = line;
@@ -359,11 +364,7 @@ private:
     // The menu's Cut and Delete: the selection goes, as one undo step, unless the field would refuse what
     // is left; a refused Cut puts nothing on the clipboard either.
     void removeSelection(bool copy) {
-        if (!field_->hasSelectedText())
-            return;
-        QString left = field_->text();
-        left.remove(field_->selectionStart(), field_->selectionEnd() - field_->selectionStart());
-        if (refuses(QString(), Outcome{left, false}))
+        if (!field_->hasSelectedText() || refuses(QString(), [](StandIn& standIn) { standIn.del(); }))
             return;
         if (copy) {
             field_->cut();
@@ -383,15 +384,21 @@ private:
         field_->setCursorPosition(at);
     }
 
-    // An undo or a redo only goes back to texts the field held: none is refused. The cursor and the
-    // selection are set again from the text after every step.
+    // An undo or a redo goes back to a text the field held: none is refused. Qt's steps can stop half way
+    // through an edit that removed twice (an input method's commit over a selection, replacing more), on a
+    // text never shown, wider than a number field's width: the step goes on to the next text held. The
+    // cursor and the selection are set again from the text after every step.
     void replay(bool redo) {
         replaying_ = true;
-        if (redo)
-            field_->redo();
-        else
-            field_->undo();
+        do {
+            if (redo)
+                field_->redo();
+            else
+                field_->undo();
+        } while (!held_.contains(field_->text()) &&
+                 (redo ? field_->isRedoAvailable() : field_->isUndoAvailable()));
         replaying_ = false;
+        held_.insert(field_->text());
         settle();
     }
 
@@ -409,11 +416,10 @@ private:
     // Sets the cursor and the selection again from the text: the cursor within it, a selection only where it
     // lies within it. Setting the cursor also sets every selection bound of the line edit anew.
     void settle() {
-        const int size = int(field_->text().size());
-        const int cursor = std::clamp(field_->cursorPosition(), 0, size);
-        const int start = field_->hasSelectedText() ? field_->selectionStart() : -1;
-        const int end = field_->hasSelectedText() ? field_->selectionEnd() : -1;
-        const bool keep = start >= 0 && start < end && end <= size && (cursor == start || cursor == end);
+        const bool keep = field_->hasSelectedText() && withinText();
+        const int start = field_->selectionStart();
+        const int end = field_->selectionEnd();
+        const int cursor = std::clamp(field_->cursorPosition(), 0, int(field_->text().size()));
         field_->setCursorPosition(cursor);
         if (keep)
             field_->setSelection(cursor == end ? start : end, cursor == end ? end - start : start - end);
@@ -524,6 +530,7 @@ private:
     CharFilter allowed_;
     int width_;
     QString shown_;
+    QSet<QString> held_{shown_}; // the texts shown since the program's last one
     // What the edit under way brings in, told where it entered, until the edit is judged; unset where no
     // entry told it (an edit that removes, or one of the program's).
     mutable std::optional<QString> incoming_;

@@ -405,6 +405,8 @@ private Q_SLOTS:
     void partialDropIsACopy_data();
     void partialDropIsACopy();
     void plannerYearTakesAPasteWholeOrNothing();
+    void undoStopsOnlyAtTextsShown_data();
+    void undoStopsOnlyAtTextsShown();
 
 private:
     OpenWindow open(const QString& window);
@@ -1917,6 +1919,53 @@ void TestInput::plannerYearTakesAPasteWholeOrNothing() {
     QCOMPARE(year->text(), QString("1234"));
     QTest::keyClick(year, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), child<QWidget>(w.window, "btnApriFatture"));
+}
+
+// An input method's commit over a selection that also replaces the text after it removes twice; Qt's undo
+// stops between the two removals, on a text never shown ("1234567890123400", wider than the amount's width).
+// The undo goes on to the text shown before the commit, the redo to the one after it, and the card stores
+// the amount shown.
+void TestInput::undoStopsOnlyAtTextsShown_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("schedule txtCosto") << "schedule"
+                                       << "txtCosto"
+                                       << "Costo";
+    QTest::newRow("mileage txtCosto") << "mileage"
+                                      << "txtCosto"
+                                      << "Costo";
+    QTest::newRow("costs txtImporto") << "costs"
+                                      << "txtImporto"
+                                      << "Importo";
+}
+
+void TestInput::undoStopsOnlyAtTextsShown() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    const QString long15 = "123456789012345,00", committed = "123456789012340";
+    const OpenWindow w = open(window);
+    auto* edit = child<QLineEdit>(w.window, name);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->clear();
+    QTest::keyClicks(edit, "123456789012345");
+    leave(w);
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), long15);
+    edit->setSelection(14, 2); // "5,"
+    QInputMethodEvent commit;
+    commit.setCommitString("0", 0, 2); // and the "00" after it
+    QApplication::sendEvent(edit, &commit);
+    QCOMPARE(edit->text(), committed);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), long15);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(edit->text(), committed);
+    leave(w);
+    QCOMPARE(edit->text(), committed + ",00");
+    saveCard(w.save);
+    QCOMPARE(stored(w, field), committed); // the record's fifteen characters, the same number
 }
 
 int main(int argc, char** argv) {
