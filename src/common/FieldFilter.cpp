@@ -75,6 +75,24 @@ bool removes(const QKeyEvent* key) {
            key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord);
 }
 
+// A selection, from its anchor to the cursor.
+struct Span {
+    int anchor;
+    int cursor;
+};
+
+std::optional<Span> selectionOf(const QLineEdit* line) {
+    if (!line->hasSelectedText())
+        return std::nullopt;
+    const int start = line->selectionStart();
+    const int end = line->selectionEnd();
+    return line->cursorPosition() == start ? Span{end, start} : Span{start, end};
+}
+
+void select(QLineEdit* line, Span span) {
+    line->setSelection(span.anchor, span.cursor - span.anchor);
+}
+
 // A line edit that an edit is tried on before it reaches the field.
 class StandIn : public QLineEdit {
 public:
@@ -86,6 +104,7 @@ public:
 // length.
 struct Outcome {
     QString text;
+    int cursor = 0;
     bool cut = false;
 };
 
@@ -98,12 +117,19 @@ struct Outcome {
 // history (Qt erases the redo steps of an edit its validator refuses). The validator stays behind as the
 // last guard, for the edits no entry tells of. A drag that the field would refuse is refused while it hovers;
 // one that a text field takes only in part is answered as a copy, so that its source keeps the rest.
+// An input method's refused commit still ends the composition it showed: the event reaches the line edit
+// without its commit, or the composition would stay drawn and the cursor counted past the text.
+// A field that rewrites what is typed (upper case, blanks dropped) tries every edit too and carries out the
+// one the rewrite would change as that rewritten edit, in the field's own undo history: setting the rewritten
+// text would start the history again at every key.
 // Undo and redo: the history stays Qt's own, which groups typing into steps as users know it, and every undo
 // and redo goes through this rule, which then sets the cursor and the selection again from the text itself,
 // whatever they look like. Qt 6.4 can leave, after a redo, a selection that starts before the text, a cursor
 // past its end, or selection bounds it does not report that the next input method commit takes as a
 // selection; mending only the symptoms seen has missed some. Setting both through the line edit after each
-// step resets every bound Qt keeps, so no broken one can be missed.
+// step resets every bound Qt keeps, so no broken one can be missed. The texts an undo may stop at are those
+// shown since the program's last text: Qt starts its history again at every setText, also of the text the
+// field holds, which no signal tells; an empty history starts this rule's again too.
 // The program's own texts are never refused: Qt validates them too without taking them back, and a text
 // judged Invalid there would leave the field's next edit unguarded (Qt takes back only an edit that starts
 // from a valid text). During a setText the field is not modified (its undo history starts again); during an
@@ -156,6 +182,20 @@ public:
         return refusing_ ? Invalid : Acceptable;
     }
 
+    void setRewrite(std::function<QString(const QString&)> rewrite) { rewrite_ = std::move(rewrite); }
+
+    // The last guard of a field that rewrites what is typed: a text an edit left unrewritten is rewritten,
+    // though its undo history starts again. An undo or a redo goes back to a text shown, as it is.
+    void rewriteWhole() {
+        if (!rewrite_ || replaying_)
+            return;
+        const Verdict verdict = rewritten(field_->text(), field_->cursorPosition());
+        if (verdict.is != Verdict::Rewrite)
+            return;
+        field_->setText(verdict.text);
+        field_->setCursorPosition(verdict.cursor);
+    }
+
     // A text of the program's longer than the width: the maximum length gives way while it is shown.
     void showWhole(const QString& text) {
         if (kind_ == Kind::Number && text.size() > field_->maxLength()) {
@@ -175,8 +215,9 @@ protected:
                 ? std::find(std::begin(kEntries), std::end(kEntries), type) != std::end(kEntries)
                 : watched == list_ && (type == QEvent::KeyPress || type == QEvent::InputMethod);
         // The field is asked nothing about other events: some come from its destructor.
-        if (!entry || field_->isReadOnly())
+        if (!entry || forwarding_ || field_->isReadOnly())
             return false;
+        restartIfNoHistory();
         if (!withinText())
             settle();
         switch (event->type()) {
@@ -210,6 +251,13 @@ protected:
     }
 
 private:
+    // Qt starts a field's undo history again at every text of the program's, also at the one it holds
+    // already (no textChanged then): an empty history starts this rule's too, before the next edit.
+    void restartIfNoHistory() {
+        if (!field_->isUndoAvailable() && !field_->isRedoAvailable())
+            held_ = {field_->text()};
+    }
+
     void changed(const QString& text) {
         shown_ = text;
         if (replaying_)
@@ -264,37 +312,55 @@ private:
         standIn.setEchoMode(echo ? QLineEdit::Normal : QLineEdit::Password);
         standIn.setMaxLength(field_->maxLength());
         standIn.setText(field_->text());
-        if (field_->hasSelectedText()) {
-            const int start = field_->selectionStart();
-            const int end = field_->selectionEnd();
-            if (field_->cursorPosition() == start)
-                standIn.setSelection(end, start - end);
-            else
-                standIn.setSelection(start, end - start);
-        } else {
+        if (const std::optional<Span> selection = selectionOf(field_))
+            select(&standIn, *selection);
+        else
             standIn.setCursorPosition(field_->cursorPosition());
-        }
         Outcome outcome;
         connect(&standIn, &QLineEdit::inputRejected, this, [&outcome] { outcome.cut = true; });
         edit(standIn);
         outcome.text = standIn.text();
+        outcome.cursor = standIn.cursorPosition();
         return outcome;
     }
 
-    // Whether an edit of the user's that brings in in is refused before it reaches the field, judged by what
-    // it leaves when tried on the stand-in. A text field refuses nothing; an edit that changes nothing is
-    // left to Qt.
-    bool refuses(const QString& in, const std::function<void(StandIn&)>& edit, bool echo = true) const {
-        if (kind_ == Kind::Line)
-            return false;
+    // What the rule makes of an edit of the user's, judged by what it leaves when tried on the stand-in: it
+    // reaches the field as it is, or it is refused, or a field that rewrites what is typed carries it out
+    // already rewritten (text, with the cursor at cursor). A text field that rewrites nothing refuses nothing
+    // and tries nothing; an edit that changes nothing is left to Qt.
+    struct Verdict {
+        enum { Pass, Refuse, Rewrite } is = Pass;
+        QString text;
+        int cursor = 0;
+        QString tried; // what the edit leaves before the rewrite
+    };
+    Verdict judge(const QString& in, const std::function<void(StandIn&)>& edit, bool echo = true) const {
+        if (kind_ == Kind::Line && !rewrite_)
+            return {};
         const Outcome outcome = attempt(edit, echo);
         if (outcome.text == field_->text() && !outcome.cut)
-            return false;
-        return !admits(in, outcome.text.size(), outcome.cut);
+            return {};
+        if (kind_ != Kind::Line && !admits(in, outcome.text.size(), outcome.cut))
+            return {Verdict::Refuse, {}, 0, {}};
+        if (!rewrite_)
+            return {};
+        Verdict verdict = rewritten(outcome.text, outcome.cursor);
+        verdict.tried = outcome.text;
+        return verdict;
+    }
+
+    // What the field's rewrite makes of a text an edit leaves with the cursor at cursor: the cursor stays
+    // after the same character (less what the rewrite took out before it).
+    Verdict rewritten(const QString& text, int cursor) const {
+        const QString shown = rewrite_(text);
+        if (shown == text)
+            return {};
+        const int at = int(rewrite_(text.left(cursor) + QLatin1Char('x')).size()) - 1;
+        return {Verdict::Rewrite, shown, std::clamp(at, 0, int(shown.size())), text};
     }
 
     // A key: Paste, Undo and Redo go through the rule; a key that types or removes is tried first, and
-    // refused whole where the field would not take what it leaves.
+    // refused whole where the field would not take what it leaves, or carried out rewritten.
     bool key(QKeyEvent* key) {
         if (key->matches(QKeySequence::Paste)) {
             paste(platform::clipboardText());
@@ -311,14 +377,29 @@ private:
                             key->count());
             standIn.keyPressEvent(&again);
         };
-        if ((!typed.isEmpty() || removes(key)) && refuses(typed, press, !copiesAndRemoves(key)))
+        if (typed.isEmpty() && !removes(key))
+            return false;
+        const bool copies = copiesAndRemoves(key);
+        const Verdict verdict = judge(typed, press, !copies);
+        switch (verdict.is) {
+        case Verdict::Pass:
+            tellIncoming(typed);
+            return false;
+        case Verdict::Refuse:
             return true;
-        tellIncoming(typed);
+        case Verdict::Rewrite:
+            // What the key would have put on the clipboard: all it removes.
+            if (copies)
+                platform::setClipboardText(gained(verdict.tried, field_->text()));
+            replaceWith(verdict);
+            return true;
+        }
         return false;
     }
 
     // An input method's commit comes without control characters, replaces only text there is, and is
-    // refused whole where the field would not take what it leaves.
+    // refused whole where the field would not take what it leaves, or carried out rewritten; either way the
+    // composition it ends is ended.
     bool inputMethod(QInputMethodEvent* method) {
         const QString commit = BlankControls(method->commitString());
         // What the commit replaces lies within the text: Qt would leave the part past the end selected.
@@ -335,10 +416,72 @@ private:
                                   method->replacementLength());
             standIn.inputMethodEvent(&again);
         };
-        if (refuses(commit, apply))
-            return true;
-        tellIncoming(commit);
-        return false;
+        const Verdict verdict = judge(commit, apply);
+        if (verdict.is == Verdict::Pass) {
+            tellIncoming(commit);
+            return false;
+        }
+        endComposition();
+        if (verdict.is == Verdict::Rewrite)
+            replaceWith(verdict);
+        return true;
+    }
+
+    // Ends the composition an input method shows, and does nothing else: no text comes in or goes, and the
+    // selection stays (Qt would remove it when a composition ends).
+    void endComposition() {
+        const std::optional<Span> selection = selectionOf(field_);
+        field_->deselect();
+        QInputMethodEvent end;
+        forwarding_ = true;
+        QCoreApplication::sendEvent(field_, &end);
+        forwarding_ = false;
+        if (selection)
+            select(field_, *selection);
+    }
+
+    // Carries out an edit rewritten: the part of the text that differs from the verdict's goes, as one edit
+    // of the user's, and the verdict's takes its place. The part is found around the verdict's cursor, so
+    // that a typed character goes in at the cursor as a key puts it, in the same undo step as the typing
+    // before it.
+    void replaceWith(const Verdict& verdict) {
+        const QString now = field_->text();
+        const QString& text = verdict.text;
+        const int cursor = verdict.cursor;
+        qsizetype head = 0;
+        while (head < std::min(now.size(), text.size()) && now.at(head) == text.at(head))
+            ++head;
+        const qsizetype tail = text.size() - cursor;
+        qsizetype from = 0;
+        qsizetype to = 0;
+        QString in;
+        if (tail <= now.size() && QStringView(now).right(tail) == QStringView(text).mid(cursor)) {
+            to = now.size() - tail;
+            from = std::min({head, qsizetype(cursor), to});
+            in = text.mid(from, cursor - from);
+        } else {
+            qsizetype same = 0;
+            while (same < std::min(now.size(), text.size()) - head &&
+                   now.at(now.size() - 1 - same) == text.at(text.size() - 1 - same))
+                ++same;
+            from = head;
+            to = now.size() - same;
+            in = text.mid(from, text.size() - same - from);
+        }
+        if (from == to && in.isEmpty())
+            return;
+        if (from < to)
+            field_->setSelection(int(from), int(to - from));
+        else if (field_->hasSelectedText() || field_->cursorPosition() != from)
+            field_->setCursorPosition(int(from));
+        tellIncoming(in);
+        if (in.isEmpty())
+            field_->del();
+        else
+            field_->insert(in);
+        incoming_.reset();
+        if (field_->cursorPosition() != cursor)
+            field_->setCursorPosition(cursor);
     }
 
     // Tells the validator what the edit under way brings in; nothing is told of an edit that brings nothing.
@@ -351,27 +494,48 @@ private:
 
     // The pasted text as one line, inserted as one undo step, as Qt's own paste.
     void paste(const QString& text) {
+        restartIfNoHistory();
         const QString line = OneLine(text);
-        if (line.isEmpty() || refuses(line, [&line](StandIn& standIn) { standIn.insert(line); }))
+        if (line.isEmpty())
+            return;
+        const Verdict verdict = judge(line, [&line](StandIn& standIn) { standIn.insert(line); });
+        if (verdict.is == Verdict::Refuse)
             return;
         closeUndoStep();
-        incoming_ = line;
-        field_->insert(line);
-        incoming_.reset();
+        if (verdict.is == Verdict::Rewrite) {
+            replaceWith(verdict);
+        } else {
+            incoming_ = line;
+            field_->insert(line);
+            incoming_.reset();
+        }
         closeUndoStep();
     }
 
     // The menu's Cut and Delete: the selection goes, as one undo step, unless the field would refuse what
     // is left; a refused Cut puts nothing on the clipboard either.
     void removeSelection(bool copy) {
-        if (!field_->hasSelectedText() || refuses(QString(), [](StandIn& standIn) { standIn.del(); }))
+        restartIfNoHistory();
+        if (!field_->hasSelectedText())
             return;
-        if (copy) {
-            field_->cut();
-        } else {
+        const Verdict verdict = judge(QString(), [](StandIn& standIn) { standIn.del(); });
+        switch (verdict.is) {
+        case Verdict::Refuse:
+            return;
+        case Verdict::Rewrite:
+            if (copy)
+                platform::setClipboardText(field_->selectedText());
+            replaceWith(verdict);
+            break;
+        case Verdict::Pass:
+            if (copy) {
+                field_->cut();
+                return;
+            }
             field_->del();
-            closeUndoStep();
+            break;
         }
+        closeUndoStep();
     }
 
     // QLineEdit::insert joins the undo step of the typing before it; a cursor move closes a step. A selection
@@ -389,6 +553,7 @@ private:
     // text never shown, wider than a number field's width: the step goes on to the next text held. The
     // cursor and the selection are set again from the text after every step.
     void replay(bool redo) {
+        restartIfNoHistory();
         replaying_ = true;
         do {
             if (redo)
@@ -416,27 +581,40 @@ private:
     // Sets the cursor and the selection again from the text: the cursor within it, a selection only where it
     // lies within it. Setting the cursor also sets every selection bound of the line edit anew.
     void settle() {
-        const bool keep = field_->hasSelectedText() && withinText();
-        const int start = field_->selectionStart();
-        const int end = field_->selectionEnd();
-        const int cursor = std::clamp(field_->cursorPosition(), 0, int(field_->text().size()));
-        field_->setCursorPosition(cursor);
-        if (keep)
-            field_->setSelection(cursor == end ? start : end, cursor == end ? end - start : start - end);
+        const std::optional<Span> selection = withinText() ? selectionOf(field_) : std::nullopt;
+        field_->setCursorPosition(std::clamp(field_->cursorPosition(), 0, int(field_->text().size())));
+        if (selection)
+            select(field_, *selection);
     }
 
-    // How much of a dragged text the field takes: a number field or one with a typing limit all of it or
-    // nothing, a text field as much as it has room for, as of a paste. A drop inserts its text at the
-    // cursor, replacing nothing.
+    // How much of a text dragged to the point at the field takes: a number field or one with a typing limit
+    // all of it or nothing, a text field as much as it has room for, as of a paste. A drop inserts its text
+    // at the cursor, replacing nothing. A field that rewrites what is typed takes nothing from a drop its
+    // rewrite leaves as the text was (blanks at the end).
     enum class Take { Nothing, Whole, Part };
-    Take takesDrop(const QString& in) const {
+    Take takesDrop(const QString& in, const QPoint& at) const {
         const qsizetype size = field_->text().size() + in.size();
         if (in.isEmpty() || !takes(in, size))
             return Take::Nothing;
-        if (size <= field_->maxLength())
-            return Take::Whole;
-        return kind_ == Kind::Line && field_->text().size() < field_->maxLength() ? Take::Part
-                                                                                  : Take::Nothing;
+        Take take = Take::Whole;
+        if (size > field_->maxLength())
+            take = kind_ == Kind::Line && field_->text().size() < field_->maxLength() ? Take::Part
+                                                                                      : Take::Nothing;
+        const Verdict rewrite = droppedAt(in, at);
+        if (take != Take::Nothing && rewrite.is == Verdict::Rewrite && rewrite.text == field_->text())
+            return Take::Nothing;
+        return take;
+    }
+
+    // What a drop of in at the point at leaves in a field that rewrites what is typed: as much as fits, where
+    // the drop lands, rewritten with the rest of the text. Pass where there is nothing to rewrite.
+    Verdict droppedAt(const QString& in, const QPoint& at) const {
+        if (!rewrite_)
+            return {};
+        const QString now = field_->text();
+        const int landing = field_->cursorPositionAt(at);
+        const QString taken = in.left(std::max(qsizetype(0), field_->maxLength() - now.size()));
+        return rewritten(now.left(landing) + taken + now.mid(landing), landing + int(taken.size()));
     }
 
     // A drop taken only in part reaches its source as a copy, never a move: the source keeps what the field
@@ -450,7 +628,7 @@ private:
     bool hover(QDragMoveEvent* drag) {
         if (redropping_ || !drag->mimeData()->hasText())
             return false;
-        const Take take = takesDrop(OneLine(drag->mimeData()->text()));
+        const Take take = takesDrop(OneLine(drag->mimeData()->text()), drag->position().toPoint());
         if (take == Take::Whole)
             return false;
         if (asCopy(take, drag)) {
@@ -497,12 +675,18 @@ private:
             return false;
         QMimeData data;
         data.setText(OneLine(drop->mimeData()->text()));
-        const Take take = takesDrop(data.text());
+        const QPoint at = drop->position().toPoint();
+        const Take take = takesDrop(data.text(), at);
         const bool copy = asCopy(take, drop);
         const QString before = field_->text();
         bool taken = false;
         Qt::DropAction action = Qt::IgnoreAction;
-        if (take == Take::Whole || copy) {
+        const Verdict rewrite = droppedAt(data.text(), at);
+        if ((take == Take::Whole || copy) && rewrite.is == Verdict::Rewrite) {
+            replaceWith(rewrite);
+            taken = field_->text() != before;
+            action = copy ? Qt::CopyAction : drop->proposedAction();
+        } else if (take == Take::Whole || copy) {
             QDropEvent again(drop->position(), drop->possibleActions(), &data, drop->buttons(),
                              drop->modifiers());
             again.setDropAction(copy ? Qt::CopyAction : drop->dropAction());
@@ -536,7 +720,9 @@ private:
     mutable std::optional<QString> incoming_;
     mutable bool cut_ = false;
     mutable bool refusing_ = false;
+    std::function<QString(const QString&)> rewrite_; // of what is typed; none: the text is taken as it comes
     bool replaying_ = false;
+    bool forwarding_ = false; // an end of a composition of the rule's own
     bool redropping_ = false;
     bool widened_ = false; // by showWhole
 };
@@ -553,10 +739,12 @@ void withoutCompletion(QComboBox* list) {
 } // namespace
 
 void filterField(QLineEdit* field, CharFilter allowed) {
+    Q_ASSERT(!ruleOf(field));
     new EditRule(field, EditRule::Kind::Number, std::move(allowed), field->maxLength());
 }
 
 void limitTyping(QLineEdit* field, int width) {
+    Q_ASSERT(!ruleOf(field));
     new EditRule(
         field, EditRule::Kind::Limited, [](QChar) { return true; }, width);
 }
@@ -625,20 +813,20 @@ bool keyPasses(const QKeyEvent* event, const CharFilter& allowed) {
            allowed(text.at(0));
 }
 
-void rewriteTyped(QLineEdit* field, const std::function<QString(const QString&)>& rewrite) {
-    const QString text = field->text();
-    const QString shown = rewrite(text);
-    if (shown == text)
-        return;
-    // What comes before the cursor, rewritten with a stand-in after it, measures where the cursor goes.
-    const int cursor = field->cursorPosition();
-    const int before = int(rewrite(text.left(cursor) + QLatin1Char('x')).size()) - 1;
-    field->setText(shown);
-    field->setCursorPosition(std::clamp(before, 0, int(shown.size())));
+void rewriteTyping(QLineEdit* field, std::function<QString(const QString&)> rewrite) {
+    EditRule* rule = ruleOf(field);
+    if (!rule)
+        rule = new EditRule(field, EditRule::Kind::Line);
+    rule->setRewrite(std::move(rewrite));
 }
 
-void upperCaseTyped(QLineEdit* field) {
-    rewriteTyped(field, [](const QString& text) { return Trim(UpperAZ(text)); });
+void upperCaseTyping(QLineEdit* field) {
+    rewriteTyping(field, [](const QString& text) { return Trim(UpperAZ(text)); });
+}
+
+void rewriteTyped(QLineEdit* field) {
+    if (EditRule* rule = ruleOf(field))
+        rule->rewriteWhole();
 }
 
 PickKey pickListKey(const QKeyEvent& key) {

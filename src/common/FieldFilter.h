@@ -4,7 +4,7 @@
 // Delete) is judged before it reaches the field: a refused edit changes nothing, its undo history included.
 // A drag the field would refuse is refused already while it hovers, one it takes only in part is answered as
 // a copy, and after every undo and redo the cursor and the selection are set again from the text, so that the
-// next edit lands at the cursor that shows.
+// next edit lands at the cursor that shows. A refused input method commit still ends its composition.
 #pragma once
 
 #include <functional>
@@ -45,11 +45,18 @@ void showWhole(QLineEdit* field, const QString& text);
 // move between fields (Tab, Enter) or only modify others.
 bool keyPasses(const QKeyEvent* event, const CharFilter& allowed);
 
-// Rewrites the text the user has just edited through rewrite, the cursor kept after the same typed
-// character (less what the rewrite took out before it). Nothing happens when the text is already so.
-void rewriteTyped(QLineEdit* field, const std::function<QString(const QString&)>& rewrite);
+// A field that rewrites what is typed (letters upper-cased, blanks dropped): every edit of the user's comes
+// in already rewritten, through rewrite of the whole text it leaves, as the undo step it makes in a plain
+// field, so that undo and redo walk the whole history and no step shows a text unrewritten. The cursor stays
+// after the same typed character (less what the rewrite took out before it). An edit the rewrite leaves as
+// the text was changes nothing. The program's own texts are set as they are. With a typing limit or a number
+// rule, install that first.
+void rewriteTyping(QLineEdit* field, std::function<QString(const QString&)> rewrite);
 // The same with the letters a-z upper-cased and the text trimmed.
-void upperCaseTyped(QLineEdit* field);
+void upperCaseTyping(QLineEdit* field);
+// The last guard, for a field's typing handler: a text that an edit left unrewritten is rewritten, though
+// its undo history then starts again. The text an undo or a redo brings back stays as it was shown.
+void rewriteTyped(QLineEdit* field);
 
 // A drop-down whose text is free: what the user types stays as typed, with no completion from the list.
 void keepTypedText(QComboBox* list);

@@ -121,6 +121,7 @@ TfrmCosti::TfrmCosti(QWidget* parent)
     fields_->addStyle(QStringLiteral("QFrame[cardHighlight=\"true\"] { background: #FFFF00; border: 2px "
                                      "solid qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #FFFF00, "
                                      "stop:1 #FFFFFF); }\n"));
+    common::upperCaseTyping(ui->txtTarga);
     connect(ui->txtTarga, &QLineEdit::textEdited, this, &TfrmCosti::txtTargaChange);
 
     using common::Command;
@@ -342,7 +343,7 @@ bool TfrmCosti::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmCosti::txtTargaChange(const QString&) {
-    common::upperCaseTyped(ui->txtTarga);
+    common::rewriteTyped(ui->txtTarga);
 }
 
 // Commands.

@@ -4,6 +4,7 @@
 #include "common/Misc.h"
 #include "common/Text.h"
 #include "common/WindowRegistry.h"
+#include "fleet/SchedaVeicolo.h"
 #include "fleet/TfrmVeicolario.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
@@ -49,6 +50,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     slots_[0] = {ui->txtFile01, ui->txtDesc01, ui->btnApri01};
     slots_[1] = {ui->txtFile02, ui->txtDesc02, ui->btnApri02};
     slots_[2] = {ui->txtFile03, ui->txtDesc03, ui->btnApri03};
+    // A description takes from the user's edits no more than the vehicle card stores.
+    for (int i = 0; i < 3; ++i)
+        slots_[i].desc->setMaxLength(fleet::SchedaVeicolo::layout().width(fleet::SchedaVeicolo::Desc01 + i));
     for (const Slot& slot : slots_) {
         QPushButton* apri = slot.apri;
         connect(slot.file, &QLineEdit::textChanged, apri,

@@ -115,6 +115,7 @@ TfrmVeicolario::TfrmVeicolario(QWidget* parent)
     }
     fields_->openPicker = [this](const QString& tag) { apriCalendario(tag); };
     ui->txtTarga->installEventFilter(this);
+    common::rewriteTyping(ui->txtTarga, fleet::typedPlate);
     connect(ui->txtTarga, &QLineEdit::textEdited, this, &TfrmVeicolario::txtTargaChange);
 
     for (QToolButton* arrow : {ui->cmdPrimo, ui->cmdIndietro, ui->cmdAvanti, ui->cmdUltimo})
@@ -298,7 +299,7 @@ bool TfrmVeicolario::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmVeicolario::txtTargaChange(const QString&) {
-    common::rewriteTyped(ui->txtTarga, fleet::typedPlate);
+    common::rewriteTyped(ui->txtTarga);
 }
 
 // Photo.

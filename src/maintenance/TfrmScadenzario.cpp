@@ -109,8 +109,10 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent)
     fields_ = new common::CardFields(this);
     fields_->addRun(enterOrder, std::nullopt, this);
     ui->txtAnno->installEventFilter(this);
-    for (QLineEdit* upper : {ui->txtCodFisc, ui->txtTarga})
-        connect(upper, &QLineEdit::textEdited, this, [upper] { common::upperCaseTyped(upper); });
+    for (QLineEdit* upper : {ui->txtCodFisc, ui->txtTarga}) {
+        common::upperCaseTyping(upper);
+        connect(upper, &QLineEdit::textEdited, this, [upper] { common::rewriteTyped(upper); });
+    }
 
     for (QToolButton* arrow : {ui->cmdPrimo, ui->cmdIndietro, ui->cmdAvanti, ui->cmdUltimo})
         arrow->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -121,6 +121,10 @@ TfrmChilometrico::TfrmChilometrico(QWidget* parent)
         fields_->setDate(it.key(), it.value());
     fields_->openPicker = [this](const QString& tag) { apriCalendario(tag); };
 
+    // Each text field takes from the user's edits no more than its field stores.
+    for (const int f : {Veicolo, Marca, Modello, Colore, Alimentazione, Targa, Conducente, CodiceFiscale,
+                        Recapito, Manutenzione, Dettagli, Officina, Note})
+        edits_.at(f)->setMaxLength(mileage::SchedaChilometrico::layout().width(f));
     // Number fields take digits, the cost also the comma, each at most as many as its field stores. A km
     // text pasted with a decimal comma is taken, and rounded on leaving; typed, the comma is refused.
     for (QLineEdit* km : std::as_const(kmFields_)) {
@@ -129,8 +133,10 @@ TfrmChilometrico::TfrmChilometrico(QWidget* parent)
     }
     ui->txtCosto->setMaxLength(mileage::SchedaChilometrico::layout().width(Costo));
     common::filterField(ui->txtCosto, common::isAmountChar);
-    connect(ui->txtTarga, &QLineEdit::textEdited, this, [this] { common::upperCaseTyped(ui->txtTarga); });
-    connect(ui->txtCodFisc, &QLineEdit::textEdited, this, [this] { common::upperCaseTyped(ui->txtCodFisc); });
+    for (QLineEdit* upper : {ui->txtTarga, ui->txtCodFisc}) {
+        common::upperCaseTyping(upper);
+        connect(upper, &QLineEdit::textEdited, this, [upper] { common::rewriteTyped(upper); });
+    }
 
     using common::Command;
     using common::commandPicture;

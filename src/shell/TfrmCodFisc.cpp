@@ -20,6 +20,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget* owner)
     setFixedSize(size());
     setCentredOnScreen(true);
     common::limitTyping(ui->txtCodFisc, kCodFiscLength);
+    common::upperCaseTyping(ui->txtCodFisc);
     ui->txtCodFisc->installEventFilter(this);
     connect(ui->txtCodFisc, &QLineEdit::textEdited, this, &TfrmCodFisc::txtCodFiscTyping);
     connect(ui->btnControlla, &QPushButton::clicked, this, &TfrmCodFisc::btnControllaClick);
@@ -48,18 +49,7 @@ bool TfrmCodFisc::txtCodFiscKeyDown(QKeyEvent* event) {
 }
 
 void TfrmCodFisc::txtCodFiscTyping() {
-    QLineEdit* edit = ui->txtCodFisc;
-    const QString typed = edit->text();
-    const QString tidy = common::Trim(common::UpperAZ(typed));
-    if (tidy == typed)
-        return;
-    // Keep the cursor where it was, less the blanks trimmed before it.
-    int leading = 0;
-    while (leading < typed.size() && typed.at(leading).unicode() <= 32)
-        ++leading;
-    const int cursor = qBound(0, edit->cursorPosition() - leading, int(tidy.size()));
-    edit->setText(tidy);
-    edit->setCursorPosition(cursor);
+    common::rewriteTyped(ui->txtCodFisc);
 }
 
 void TfrmCodFisc::btnControllaClick() {

@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -407,6 +408,14 @@ private Q_SLOTS:
     void plannerYearTakesAPasteWholeOrNothing();
     void undoStopsOnlyAtTextsShown_data();
     void undoStopsOnlyAtTextsShown();
+    void mileageTextTakesOnlyWhatItStores_data();
+    void mileageTextTakesOnlyWhatItStores();
+    void refusedCommitEndsItsComposition_data();
+    void refusedCommitEndsItsComposition();
+    void rewritingFieldWalksTheWholeHistory_data();
+    void rewritingFieldWalksTheWholeHistory();
+    void programsSameTextStartsTheHistoryAgain_data();
+    void programsSameTextStartsTheHistoryAgain();
 
 private:
     OpenWindow open(const QString& window);
@@ -422,6 +431,7 @@ private:
     std::unique_ptr<testsupport::TestFolder> folder_;
     std::unique_ptr<TfrmIntervallo> interval_;
     std::unique_ptr<TfrmGiorno> day_;
+    std::unique_ptr<TfrmCodFisc> check_;
 };
 
 void TestInput::init() {
@@ -432,6 +442,7 @@ void TestInput::init() {
 void TestInput::cleanup() {
     interval_.reset();
     day_.reset();
+    check_.reset();
     common::WindowRegistry::instance().destroyAll();
     common::setTodayForTests(QDate());
     folder_.reset();
@@ -460,6 +471,11 @@ OpenWindow TestInput::open(const QString& window) {
         return openVehicle();
     if (window == "day")
         return openDay(day_);
+    if (window == "fiscal code") {
+        check_ = std::make_unique<TfrmCodFisc>();
+        showActive(check_.get());
+        return {check_.get(), "btnControlla", {}, {}, nullptr};
+    }
     qFatal("no window %s", qPrintable(window));
 }
 
@@ -1966,6 +1982,313 @@ void TestInput::undoStopsOnlyAtTextsShown() {
     QCOMPARE(edit->text(), committed + ",00");
     saveCard(w.save);
     QCOMPARE(stored(w, field), committed); // the record's fifteen characters, the same number
+}
+
+// Each text field of the mileage card takes from the user's edits no more than its record stores, by the
+// keys, a paste or a drop, so the card stores the whole text it shows and says so.
+void TestInput::mileageTextTakesOnlyWhatItStores_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<Route>("route");
+    const struct {
+        const char* name;
+        const char* field;
+        int width;
+    } fields[] = {
+        {"txtVeicolo", "Veicolo", 50},
+        {"txtMarca", "Marca", 50},
+        {"txtModello", "Modello", 50},
+        {"txtColore", "Colore", 50},
+        {"txtAlimentazione", "Alimentazione", 50},
+        {"txtTarga", "Targa", 30},
+        {"txtConducente", "Conducente", 50},
+        {"txtCodFisc", "CodiceFiscale", 16},
+        {"txtRecapito", "Recapito", 50},
+        {"txtManutenzione", "Manutenzione", 50},
+        {"txtDettagli", "Dettagli", 250},
+        {"txtOfficina", "Officina", 120},
+        {"txtNote", "Note", 250},
+    };
+    const std::pair<Route, const char*> routes[] = {
+        {Route::Typed, "typed"}, {Route::Keys, "pasted"}, {Route::Drop, "dropped"}};
+    for (const auto& f : fields)
+        for (const auto& [route, how] : routes)
+            QTest::addRow("%s, %s past its width", f.name, how) << f.name << f.field << f.width << route;
+}
+
+void TestInput::mileageTextTakesOnlyWhatItStores() {
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(int, width);
+    QFETCH(Route, route);
+    const OpenWindow w = open("mileage");
+    auto* edit = child<QLineEdit>(w.window, name);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->clear();
+    // Capitals and digits, which the plate and the fiscal code show as typed.
+    QString text;
+    for (int i = 0; i < width + 5; ++i)
+        text += QLatin1Char(i % 10 == 9 ? '0' + i / 10 % 10 : 'A' + i % 10);
+    deliver(edit, route, text);
+    QCOMPARE(edit->text(), text.left(width));
+    leave(w);
+    saveCard(w.save);
+    QCOMPARE(stored(w, field), text.left(width));
+}
+
+// An input method first shows a composition, then commits. A commit the field refuses changes nothing and
+// still ends the composition: the field is drawn as before it began, its cursor stays within the text, and
+// the next key lands at the end.
+void TestInput::refusedCommitEndsItsComposition_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const struct {
+        const char* window;
+        const char* name;
+        const char* text;
+        const char* typed;
+    } fields[] = {
+        {"costs", "txtImporto", "12,50", "7"},
+        {"schedule", "txtCosto", "12,50", "7"},
+        {"mileage", "txtCosto", "12,50", "7"},
+        {"mileage", "txtKmAttuali", "1250", "7"},
+        {"schedule", "txtAvviso", "12", "7"},
+        {"planner entry", "txtAnnoFatture", "202", "7"},
+        {"fiscal code", "txtCodFisc", "RSSMRA85T10A562", "S"},
+    };
+    const struct {
+        const char* what;
+        const char* commit;
+    } commits[] = {
+        {"a letter", "x"},
+        {"full-width digits", "\uff13\uff14"},
+        {"past the width", "1234567890123"},
+    };
+    for (const auto& f : fields)
+        for (const auto& c : commits) {
+            if (QString(f.window) == "fiscal code" && QString(c.commit) == "x")
+                continue; // a letter fits the fiscal code
+            QTest::addRow("%s %s, %s", f.window, f.name, c.what)
+                << f.window << f.name << f.text << QString::fromUtf8(c.commit) << f.typed
+                << QString(f.text) + f.typed;
+        }
+    // A commit a rewriting field's rewrite leaves as the text was: a blank at the end of a plate.
+    QTest::newRow("vehicle txtTarga, a blank at the end") << "vehicle"
+                                                          << "txtTarga"
+                                                          << "AB12"
+                                                          << " "
+                                                          << "c"
+                                                          << "AB12C";
+    QTest::newRow("costs txtTarga, a blank at the end") << "costs"
+                                                        << "txtTarga"
+                                                        << "AB12"
+                                                        << " "
+                                                        << "c"
+                                                        << "AB12C";
+}
+
+void TestInput::refusedCommitEndsItsComposition() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, commit);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    // A cursor that never blinks is drawn the same in every picture.
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+    const OpenWindow w = open(window);
+    auto* edit = child<QLineEdit>(w.window, name);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setText(text);
+    edit->end(false);
+    const QImage before = edit->grab().toImage();
+    QInputMethodEvent composing("34", {{QInputMethodEvent::Cursor, 2, 1, QVariant()}});
+    QApplication::sendEvent(edit, &composing);
+    QVERIFY2(edit->grab().toImage() != before, "the composition is not drawn");
+    QInputMethodEvent committing;
+    committing.setCommitString(commit);
+    QApplication::sendEvent(edit, &committing);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->cursorPosition(), int(text.size()));
+    QVERIFY2(edit->grab().toImage() == before, "the field is not drawn as before the composition");
+    QTest::keyClick(edit, Qt::Key_Right);
+    QCOMPARE(edit->cursorPosition(), int(text.size()));
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), shown);
+}
+
+// The plates and the fiscal codes upper-case what is typed and drop blanks at the ends (the vehicle plate
+// also some characters), each edit coming in already so: undo and redo walk the whole history as in a plain
+// field, and show no text the field would not show while typing. The card stores what is shown.
+void TestInput::rewritingFieldWalksTheWholeHistory_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field"); // stored by the card's save; empty: the window stores nothing
+    QTest::newRow("vehicle txtTarga") << "vehicle"
+                                      << "txtTarga"
+                                      << "Targa";
+    QTest::newRow("costs txtTarga") << "costs"
+                                    << "txtTarga"
+                                    << "Targa";
+    QTest::newRow("schedule txtTarga") << "schedule"
+                                       << "txtTarga"
+                                       << "Targa";
+    QTest::newRow("schedule txtCodFisc") << "schedule"
+                                         << "txtCodFisc"
+                                         << "CodiceFiscale";
+    QTest::newRow("mileage txtTarga") << "mileage"
+                                      << "txtTarga"
+                                      << "Targa";
+    QTest::newRow("mileage txtCodFisc") << "mileage"
+                                        << "txtCodFisc"
+                                        << "CodiceFiscale";
+    QTest::newRow("fiscal code check") << "fiscal code"
+                                       << "txtCodFisc"
+                                       << "";
+}
+
+void TestInput::rewritingFieldWalksTheWholeHistory() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    const OpenWindow w = open(window);
+    auto* edit = child<QLineEdit>(w.window, name);
+    edit->setFocus(Qt::TabFocusReason);
+    const auto undo = [edit] { QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [edit] { QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
+    // Every text an undo or a redo shows, until it shows no other.
+    const auto walk = [edit](const std::function<void()>& step) {
+        QStringList shown{edit->text()};
+        for (;;) {
+            step();
+            if (edit->text() == shown.last())
+                return shown;
+            shown << edit->text();
+        }
+    };
+    edit->setText(QString());
+    QTest::keyClicks(edit, "ab123");
+    QCOMPARE(edit->text(), QString("AB123"));
+    undo();
+    QCOMPARE(edit->text(), QString());
+    redo();
+    QCOMPARE(edit->text(), QString("AB123"));
+    // A blank typed at the end vanishes, one inside stays; a pasted text and a drop come in upper-cased.
+    QTest::keyClicks(edit, " ");
+    QCOMPARE(edit->text(), QString("AB123"));
+    QTest::keyClicks(edit, " c");
+    QCOMPARE(edit->text(), QString("AB123C"));
+    edit->home(false);
+    deliver(edit, Route::Keys, " x-");
+    QCOMPARE(edit->text(), QString("X-AB123C"));
+    const QStringList back = walk(undo);
+    QCOMPARE(back.last(), QString());
+    for (const QString& text : back)
+        QCOMPARE(text, common::Trim(common::UpperAZ(text)));
+    const QStringList forth = walk(redo);
+    QCOMPARE(forth.last(), QString("X-AB123C"));
+    QCOMPARE(forth.size(), back.size());
+    // The program's plate: a commit over its last two characters comes back with one undo.
+    edit->setText("AB 12 W");
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    QInputMethodEvent commit;
+    commit.setCommitString(",", -1, 2);
+    QApplication::sendEvent(edit, &commit);
+    QCOMPARE(edit->text(), QString("AB 12,"));
+    undo();
+    QCOMPARE(edit->text(), QString("AB 12 W"));
+    redo();
+    QCOMPARE(edit->text(), QString("AB 12,"));
+    // A removal that leaves a blank at the end takes the blank too, in the same undo step.
+    for (const char* left : {"AB 12", "AB 1", "AB"}) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QString(left));
+    }
+    undo();
+    QCOMPARE(edit->text(), QString("AB 1"));
+    const QStringList toProgram = walk(undo);
+    QCOMPARE(toProgram.last(), QString("AB 12 W"));
+    for (const QString& text : toProgram)
+        QCOMPARE(text, common::Trim(common::UpperAZ(text)));
+    QCOMPARE(walk(redo).last(), QString("AB"));
+    if (field.isEmpty())
+        return;
+    leave(w);
+    saveCard(w.save);
+    QCOMPARE(stored(w, field), QString("AB"));
+}
+
+// A leave handler that sets the text the field holds (a normalised number already so) starts the history of
+// the undo again, as Qt's does: an undo goes back no further than that text.
+void TestInput::programsSameTextStartsTheHistoryAgain_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed"); // typed in two runs at the ';'
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("mileage txtKmAttuali") << "mileage"
+                                          << "txtKmAttuali"
+                                          << "KmAttuali"
+                                          << "749;9"
+                                          << "7719"
+                                          << "7719";
+    QTest::newRow("mileage txtKmRil") << "mileage"
+                                      << "txtKmRil"
+                                      << "KmRil"
+                                      << "749;9"
+                                      << "7719"
+                                      << "7719";
+    QTest::newRow("costs txtImporto") << "costs"
+                                      << "txtImporto"
+                                      << "Importo"
+                                      << "12,5;0"
+                                      << "12715"
+                                      << "12715,00";
+    QTest::newRow("schedule txtCosto") << "schedule"
+                                       << "txtCosto"
+                                       << "Costo"
+                                       << "12,5;0"
+                                       << "12715"
+                                       << "12715,00";
+}
+
+void TestInput::programsSameTextStartsTheHistoryAgain() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, committed);
+    QFETCH(QString, left);
+    const OpenWindow w = open(window);
+    auto* edit = child<QLineEdit>(w.window, name);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->clear();
+    for (const QString& run : typed.split(';'))
+        QTest::keyClicks(edit, run);
+    const QString whole = QString(typed).remove(';');
+    leave(w);
+    QCOMPARE(edit->text(), whole);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    QInputMethodEvent commit;
+    commit.setCommitString("71", -2, 1);
+    QApplication::sendEvent(edit, &commit);
+    QCOMPARE(edit->text(), committed);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), whole);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(edit->text(), committed);
+    leaveThenSave(w, edit, left, field);
 }
 
 int main(int argc, char** argv) {

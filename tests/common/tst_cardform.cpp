@@ -226,9 +226,10 @@ void TestCardForm::upperCaseKeepsTheCursor() {
     QFETCH(QString, shown);
     QFETCH(int, after);
     QLineEdit field;
+    common::upperCaseTyping(&field);
     field.setText(typed);
     field.setCursorPosition(cursor);
-    common::upperCaseTyped(&field);
+    common::rewriteTyped(&field);
     QCOMPARE(field.text(), shown);
     QCOMPARE(field.cursorPosition(), after);
 }

@@ -2,15 +2,20 @@
 #include "ModalAnswerer.h"
 #include "SmallDisk.h"
 #include "TestFolder.h"
+#include "common/Archive.h"
+#include "common/CardForm.h"
 #include "common/WindowRegistry.h"
+#include "fleet/SchedaVeicolo.h"
 #include "fleet/TfrmAllegaCartella.h"
 #include "fleet/TfrmVeicolario.h"
+#include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
 
 #include <QDir>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -60,6 +65,8 @@ private Q_SLOTS:
     void failedCopyKeepsSlot_data();
     void failedCopyKeepsSlot();
     void apriOpensAttachment();
+    void descriptionTakesWhatTheCardStores_data();
+    void descriptionTakesWhatTheCardStores();
 
 private:
     std::unique_ptr<testsupport::TestFolder> folder;
@@ -308,6 +315,61 @@ void TestAllegaCartella::apriOpensAttachment() {
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(attached("libretto di circolazione.pdf"))});
     // A missing file is the shell's business: no message here.
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A description takes from the user's typing, a paste or a drop no more than the card stores of it, so the
+// card's save stores the whole description the window showed.
+void TestAllegaCartella::descriptionTakesWhatTheCardStores_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("how");
+    for (int slot = 1; slot <= 3; ++slot)
+        for (const char* how : {"typed", "pasted", "dropped"})
+            QTest::addRow("description %d %s", slot, how) << slot << QString(how);
+}
+
+void TestAllegaCartella::descriptionTakesWhatTheCardStores() {
+    QFETCH(int, slot);
+    QFETCH(QString, how);
+    constexpr int kStored = 250;
+    QString text;
+    for (int i = 0; i < kStored + 6; ++i)
+        text += QLatin1Char('a' + i % 26);
+    const QString name = QStringLiteral("txtDesc0%1").arg(slot);
+    QString shown;
+    const bool seen = runModal([&](TfrmAllegaCartella* a) {
+        auto* desc = child<QLineEdit>(a, name);
+        desc->setFocus();
+        if (how == "typed") {
+            QTest::keyClicks(desc, text);
+        } else if (how == "pasted") {
+            platform::setClipboardText(text);
+            QTest::keyClick(desc, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QMimeData data;
+            data.setText(text);
+            const QPoint at = desc->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(desc, &enter);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(desc, &drop);
+            QVERIFY(drop.isAccepted());
+        }
+        shown = desc->text();
+        QTest::mouseClick(child<QPushButton>(a, "btnApplica"), Qt::LeftButton);
+    });
+    QVERIFY(seen);
+    QCOMPARE(shown, text.left(kStored));
+    child<QLineEdit>(card, "txtTipo")->setText("Autovettura");
+    child<QLineEdit>(card, "txtMarca")->setText("Fiat");
+    child<QLineEdit>(card, "txtModello")->setText("Panda");
+    child<QLineEdit>(card, "txtTarga")->setText("AB123CD");
+    ModalAnswerer answers;
+    QTest::mouseClick(child<QToolButton>(card, "cmdSalva"), Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen.first().text, common::kAppendedInserita);
+    namespace V = fleet::SchedaVeicolo;
+    const common::Record record(V::layout(), folder->read(fleet::kVehicleArchive));
+    QCOMPARE(record.get(V::Desc01 + slot - 1), shown);
 }
 
 QTEST_MAIN(TestAllegaCartella)

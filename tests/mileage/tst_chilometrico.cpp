@@ -605,7 +605,7 @@ void TestChilometrico::printsTheCardOnShow() {
     edit("txtMarca")->setText(" Fiat ");
     edit("txtModello")->setText("Panda");
     edit("txtOgni")->setText("15000");
-    edit("txtDettagli")->setText(QString(300, 'D'));
+    edit("txtDettagli")->setText(QString(250, 'D')); // as long as the field takes
     ModalAnswerer answerer({QString::fromUtf8("Sì")});
     click("cmdStampa");
     COMPARE_ONE_BOX(answerer.seen, "Si vuole stampare la presente scheda?", QMessageBox::Question);
@@ -631,7 +631,7 @@ void TestChilometrico::printsTheCardOnShow() {
                             "Codice fiscale:|",
                             "Recapito preferenziale:|",
                             "Tipo manutenzione:|",
-                            "Dettagli intervento:|" + QString(300, 'D'),
+                            "Dettagli intervento:|" + QString(250, 'D'),
                             "Officina incaricata:|",
                             QString::fromUtf8("Costo intervento:|€ 0,00"),
                             "Data intervento:|",
