@@ -1,10 +1,14 @@
 // The input rule of one-line fields, driven by the bytes through keys, removals, selections, pastes, drops,
-// input-method commits, the context menu, undo, redo and the program's own texts, over a field of each kind
-// (number, limited, plain text, list-only drop-down) and a free drop-down. After every step: the cursor and
-// the selection lie within the text, no control character is in it, a number field is no wider than its
-// width unless the text is the program's, an edit that is taken leaves what the rule says at the cursor that
-// showed, a drop answered as a move was taken whole, and an edit that is refused or changes nothing leaves
-// the text, the cursor, the selection and the undo history as they were.
+// input-method compositions and commits, the context menu, undo, redo and the program's own texts, over a
+// field of each kind (number, limited, plain text, list-only drop-down), a free drop-down and two fields that
+// rewrite what is typed (a plain one and a limited one). After every step: the cursor and the selection lie
+// within the text, no control character is in it, a number field is no wider than its width unless the text
+// is the program's, a rewriting field shows its text rewritten unless it is the program's, an edit that is
+// taken leaves what the rule says at the cursor that showed, a drop answered as a move was taken whole, an
+// edit that is refused or changes nothing leaves the text, the cursor, the selection and the undo history as
+// they were, a refused commit leaves the field drawn as before its composition, and an undo or a redo shows
+// only a text shown since the program's last one. A walk through the whole history undoes back to the
+// program's last text and redoes forward to the last edit again.
 #include "common/FieldFilter.h"
 #include "common/Text.h"
 #include "platform/Clipboard.h"
@@ -15,12 +19,14 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,6 +34,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -39,16 +46,37 @@ constexpr int kLimitedWidth = 16;
 constexpr int kLineLength = 28;
 constexpr int kListLength = 10;
 constexpr int kFreeLength = 12;
+constexpr int kPlateLength = 12;
+
+using Rewrite = std::function<QString(const QString&)>;
 
 struct Field {
     Kind kind;
     QLineEdit* line;
     QWidget* target; // where keys and input methods go: the drop-down itself for a drop-down
     QString programText;
+    Rewrite rewrite;     // of what is typed; none: taken as it comes
+    QSet<QString> shown; // the texts shown since the program's last one
 };
 
 QWidget* window = nullptr;
-Field fields[5];
+// The five kinds, then the two fields that rewrite what is typed: a plate (a plain text field, upper case,
+// blanks at the ends dropped) and a code (limited, also dropping the full stop and the accented e).
+constexpr int kFieldCount = 7;
+Field fields[kFieldCount];
+
+QString rewritten(const Field& f, const QString& text) {
+    return f.rewrite ? f.rewrite(text) : text;
+}
+
+// Bytes from these on choose what earlier inputs did not know (the corpus keeps its meaning): a rewriting
+// field, a composition or a walk through the history, the program's text set again.
+constexpr int kNewer = 0xC0;
+constexpr int kSameText = 0xF8;
+
+Field* pick(int choice) {
+    return choice >= kNewer ? &fields[5 + choice % 2] : &fields[choice % 5];
+}
 
 // The bytes, read one at a time; zero once they run out.
 struct Bytes {
@@ -199,10 +227,15 @@ void checkInsert(const Field& f, const State& before, const QString& in, const c
         return;
     }
     bool cut = false;
-    const QString expected = inserted(f, before, in, cut);
-    if (expected == before.text)
-        return; // the same text again: nothing to tell apart
-    if (admits(f, in, expected, cut))
+    const QString tried = inserted(f, before, in, cut);
+    const QString expected = rewritten(f, tried);
+    if (expected == before.text) {
+        // The same text again: nothing to tell apart, but where only the rewrite made it so.
+        if (tried != before.text)
+            check(after == before, f, how, before.text, after.text);
+        return;
+    }
+    if (admits(f, in, tried, cut))
         check(after.text == expected, f, how, before.text, after.text);
     else
         check(after == before, f, how, before.text, after.text);
@@ -211,8 +244,10 @@ void checkInsert(const Field& f, const State& before, const QString& in, const c
 // An edit that only removes: what it leaves is taken as the rule says, or refused with nothing changed.
 // expected, where known, is what it removes to. A key that removes a word may only move the cursor (Qt 6.4
 // moves it to the word's start from a selection that ends there, and removes nothing).
-void checkRemoval(const Field& f, const State& before, const std::optional<QString>& expected,
-                  const char* how, bool word = false) {
+void checkRemoval(const Field& f, const State& before, std::optional<QString> expected, const char* how,
+                  bool word = false) {
+    if (expected && *expected != before.text)
+        expected = rewritten(f, *expected);
     const State after = capture(f.line);
     if (after.text == before.text) {
         if (word)
@@ -263,9 +298,14 @@ void drop(Field& f, Bytes& bytes) {
               before.text, after.text);
     const QString in = common::OneLine(data.text());
     const qsizetype size = before.text.size() + in.size();
+    const QString expected =
+        rewritten(f, before.text.left(position) + in.left(maxLength(f) - before.text.size()) +
+                         before.text.mid(position));
+    // A rewriting field takes nothing from a drop its rewrite leaves as the text was.
+    const bool brings = !in.isEmpty() && expected != before.text;
     const bool whole =
-        !in.isEmpty() && size <= maxLength(f) && admits(f, in, QString(size, QLatin1Char('x')), false);
-    const bool part = !in.isEmpty() && !whole && (f.kind == Kind::Line || f.kind == Kind::Free) &&
+        brings && size <= maxLength(f) && admits(f, in, QString(size, QLatin1Char('x')), false);
+    const bool part = brings && !whole && (f.kind == Kind::Line || f.kind == Kind::Free) &&
                       before.text.size() < maxLength(f) && (actions & Qt::CopyAction);
     if (!taken) {
         check(!whole && !part, f, "drop: refused though it fits", before.text, after.text);
@@ -273,15 +313,48 @@ void drop(Field& f, Bytes& bytes) {
         return;
     }
     check(whole || part, f, "drop: taken though refused", before.text, after.text);
-    const QString expected =
-        before.text.left(position) + in.left(maxLength(f) - before.text.size()) + before.text.mid(position);
     check(after.text == expected, f, "drop: not at the drop position", before.text, after.text);
     if (dropped.dropAction() == Qt::MoveAction)
         check(whole, f, "drop: a part answered as a move", before.text, after.text);
 }
 
-void inputMethod(Field& f, Bytes& bytes) {
+// Where an input method is told the cursor is: a composition moves it on.
+QRect cursorShown(const Field& f) {
+    return f.line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+}
+
+// The field as drawn (its text, its selection and any composition) less the band where its cursor is, which
+// the toolkit shows and hides by states of its own (the focus, a drag's hover, a selection).
+QImage picture(const Field& f) {
+    QImage image = f.line->grab().toImage();
+    const QRect cursor = cursorShown(f);
+    for (int x = std::max(0, cursor.left() - 2); x < std::min(image.width(), cursor.right() + 3); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            image.setPixel(x, y, 0xffffffff);
+    return image;
+}
+
+// An input method's commit, replacing some text around the cursor or none, after as many compositions as
+// updates tells (none: a commit alone).
+void inputMethod(Field& f, Bytes& bytes, int updates = 0) {
+    const State start = capture(f.line);
+    const QRect startCursor = cursorShown(f);
+    const QImage drawn = updates > 0 ? picture(f) : QImage();
+    for (int i = 0; i < updates; ++i) {
+        QString preedit = text(bytes);
+        if (preedit.isEmpty())
+            preedit = QStringLiteral("34");
+        const int cursor = bytes.next() % (preedit.size() + 1);
+        QInputMethodEvent composing(preedit, {{QInputMethodEvent::Cursor, cursor, 1, QVariant()}});
+        QApplication::sendEvent(f.target, &composing);
+    }
+    // A composition that begins over a selection removes it, as an edit the rule judges.
     const State before = capture(f.line);
+    if (before.text != start.text)
+        check(start.start >= 0 && before.text == rewritten(f, *removed(start, 0)) &&
+                  admits(f, {}, before.text, false),
+              f, "composition: removed other than its selection", start.text, before.text);
+    f.shown.insert(before.text);
     const QString commit = text(bytes);
     const int mode = bytes.next() % 4;
     QInputMethodEvent event;
@@ -290,21 +363,48 @@ void inputMethod(Field& f, Bytes& bytes) {
     else
         event.setCommitString(commit);
     QApplication::sendEvent(f.target, &event);
+    const State after = capture(f.line);
+    if (updates > 0 && after == before && before == start) {
+        check(cursorShown(f) == startCursor, f, "commit: the composition still moves the cursor", before.text,
+              after.text);
+        const QImage now = picture(f);
+        if (now != drawn) {
+            // The two pictures, to look at.
+            drawn.save(QStringLiteral("composition-before.png"));
+            now.save(QStringLiteral("composition-after.png"));
+            fail(f, "commit: the composition stays drawn", before.text, after.text);
+        }
+    }
     if (mode != 0) {
         checkInsert(f, before, common::BlankControls(commit), "input method");
         return;
     }
-    const State after = capture(f.line);
     if (after.text != before.text)
         check(admits(f, common::BlankControls(commit), after.text, false), f,
               "input method: replacement taken against the rule", before.text, after.text);
+}
+
+// Undoes, or redoes, until there is nothing more to; each text shown is one shown before.
+void walk(Field& f, bool redo) {
+    for (int i = 0; i < 500 && (redo ? f.line->isRedoAvailable() : f.line->isUndoAvailable()); ++i) {
+        const QString before = f.line->text();
+        sendKey(f, Qt::Key_Z, redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        check(f.shown.contains(f.line->text()), f, "walk: a text never shown", before, f.line->text());
+    }
+    check(!(redo ? f.line->isRedoAvailable() : f.line->isUndoAvailable()), f, "walk: no end", {},
+          f.line->text());
 }
 
 void setProgramText(Field& f, Bytes& bytes) {
     static const QString kTexts[] = {
         "",      "0,00",   "125,50", "123456789012345,00", "1234567890123E3", "RSSMRA80A01H501UXYZ",
         "Marzo", "AB123CD"};
-    const QString t = kTexts[bytes.next() % (sizeof kTexts / sizeof kTexts[0])];
+    const int choice = bytes.next();
+    QString t = kTexts[choice % (sizeof kTexts / sizeof kTexts[0])];
+    if (choice >= kSameText)
+        t = f.line->text(); // the program sets the text it holds again
+    else if (f.rewrite && choice % 2)
+        t = QStringLiteral("ab 1.2 e\u0301 "); // a text the field would not show while typed
     if (f.kind == Kind::Number)
         common::showWhole(f.line, t);
     else if (auto* list = qobject_cast<QComboBox*>(f.target))
@@ -312,6 +412,7 @@ void setProgramText(Field& f, Bytes& bytes) {
     else
         f.line->setText(t);
     f.programText = f.line->text();
+    f.shown = {f.programText};
 }
 
 QString told(const QLineEdit* line) {
@@ -335,7 +436,8 @@ void step(Field& f, Bytes& bytes) {
             used += QString::number(bytes.data[i]) + QLatin1Char(' ');
         steps.last() += QStringLiteral(", bytes %1-> %2").arg(used, told(f.line));
     });
-    const int op = bytes.next() % 16;
+    const int choice = bytes.next();
+    const int op = choice >= kNewer ? 16 + choice % 2 : choice % 16;
     steps.last() += QStringLiteral(", op %1").arg(op);
     switch (op) {
     case 0:
@@ -429,7 +531,28 @@ void step(Field& f, Bytes& bytes) {
     case 15:
         f.line->selectAll();
         break;
+    case 16:
+        inputMethod(f, bytes, 1 + bytes.next() % 2);
+        break;
+    case 17: {
+        // The whole history: forward to its end, back to the program's last text, forward again.
+        walk(f, true);
+        const QString last = f.line->text();
+        walk(f, false);
+        check(f.line->text() == f.programText, f, "walk: undo ends elsewhere than the program's text", last,
+              f.line->text());
+        walk(f, true);
+        check(f.line->text() == last, f, "walk: redo ends elsewhere than the last edit", last,
+              f.line->text());
+        break;
     }
+    }
+    const bool replayed = op == 12 || op == 13 || op == 17;
+    if (replayed)
+        check(f.shown.contains(f.line->text()), f, "an undo or a redo shows a text never shown", before.text,
+              f.line->text());
+    else
+        f.shown.insert(f.line->text());
     const QString now = f.line->text();
     const int size = int(now.size());
     const int cursor = f.line->cursorPosition();
@@ -448,6 +571,7 @@ void step(Field& f, Bytes& bytes) {
     if (f.kind == Kind::Number)
         check(size <= kNumberWidth || now == f.programText, f, "a number wider than its width", before.text,
               now);
+    check(now == rewritten(f, now) || now == f.programText, f, "a text shown unrewritten", before.text, now);
 }
 
 QComboBox* dropDown(const QStringList& items) {
@@ -471,6 +595,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static QApplication* application = new QApplication(argc, argv);
     // The offscreen platform's notices (no raising, no keyboard grab for menus) would fill the log.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // A cursor that never blinks is drawn the same in every picture.
+    QApplication::setCursorFlashTime(0);
     Q_UNUSED(application);
     window = new QWidget;
     auto* number = new QLineEdit(window);
@@ -486,18 +612,30 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     QComboBox* free = dropDown({"Bollo", "Carburante"});
     free->lineEdit()->setMaxLength(kFreeLength);
     common::keepTypedText(free);
+    const Rewrite upper = [](const QString& text) { return common::Trim(common::UpperAZ(text)); };
+    auto* plate = new QLineEdit(window);
+    plate->setMaxLength(kPlateLength);
+    common::upperCaseTyping(plate);
+    auto* code = new QLineEdit(window);
+    common::limitTyping(code, kLimitedWidth);
+    const Rewrite codeRewrite = [upper](QString text) {
+        return upper(text.remove(QLatin1Char('.')).remove(QChar(0xE9)));
+    };
+    common::rewriteTyping(code, codeRewrite);
     common::takeOneLine(window);
     int y = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{number, limited, line, listOnly, free}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{number, limited, line, listOnly, free, plate, code}) {
         w->setGeometry(0, y, 300, 28);
         y += 30;
     }
-    fields[0] = {Kind::Number, number, number, {}};
-    fields[1] = {Kind::Limited, limited, limited, {}};
-    fields[2] = {Kind::Line, line, line, {}};
-    fields[3] = {Kind::ListOnly, listOnly->lineEdit(), listOnly, {}};
-    fields[4] = {Kind::Free, free->lineEdit(), free, {}};
-    window->resize(320, 160);
+    fields[0] = {Kind::Number, number, number, {}, {}, {}};
+    fields[1] = {Kind::Limited, limited, limited, {}, {}, {}};
+    fields[2] = {Kind::Line, line, line, {}, {}, {}};
+    fields[3] = {Kind::ListOnly, listOnly->lineEdit(), listOnly, {}, {}, {}};
+    fields[4] = {Kind::Free, free->lineEdit(), free, {}, {}, {}};
+    fields[5] = {Kind::Line, plate, plate, {}, upper, {}};
+    fields[6] = {Kind::Limited, code, code, {}, codeRewrite, {}};
+    window->resize(320, 220);
     window->show();
     // The font database loads at its first use, with what it keeps for the whole run.
     QFontMetrics(number->font()).horizontalAdvance(QStringLiteral("0,00"));
@@ -510,13 +648,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (Field& f : fields) {
         f.line->setText(QString());
         f.programText.clear();
+        f.shown = {QString()};
     }
-    Field* field = &fields[bytes.next() % 5];
+    Field* field = pick(bytes.next());
     while (bytes.more()) {
         if (bytes.next() % 8 == 0)
-            field = &fields[bytes.next() % 5];
+            field = pick(bytes.next());
         step(*field, bytes);
     }
+    if (qEnvironmentVariableIsSet("FUZZ_INPUT_STEPS"))
+        for (const QString& s : steps)
+            std::fprintf(stderr, "%s\n", qUtf8Printable(s));
     // What the steps posted (repaints, menus closed) is done now, so that nothing piles up between inputs.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -684,6 +684,9 @@ private:
         const Verdict rewrite = droppedAt(data.text(), at);
         if ((take == Take::Whole || copy) && rewrite.is == Verdict::Rewrite) {
             replaceWith(rewrite);
+            // The line edit stops showing where the drag would land, as after a drop of its own.
+            QDragLeaveEvent over;
+            QCoreApplication::sendEvent(field_, &over);
             taken = field_->text() != before;
             action = copy ? Qt::CopyAction : drop->proposedAction();
         } else if (take == Take::Whole || copy) {
