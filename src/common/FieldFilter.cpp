@@ -106,6 +106,7 @@ struct Outcome {
     QString text;
     int cursor = 0;
     bool cut = false;
+    bool edited = false; // Qt counts it an edit, though it may leave the text as it was
 };
 
 // The rule of one line edit. Where text enters besides typing (a paste by the keys, the context menu or the
@@ -318,6 +319,7 @@ private:
             standIn.setCursorPosition(field_->cursorPosition());
         Outcome outcome;
         connect(&standIn, &QLineEdit::inputRejected, this, [&outcome] { outcome.cut = true; });
+        connect(&standIn, &QLineEdit::textEdited, this, [&outcome] { outcome.edited = true; });
         edit(standIn);
         outcome.text = standIn.text();
         outcome.cursor = standIn.cursorPosition();
@@ -338,7 +340,9 @@ private:
         if (kind_ == Kind::Line && !rewrite_)
             return {};
         const Outcome outcome = attempt(edit, echo);
-        if (outcome.text == field_->text() && !outcome.cut)
+        // An edit that leaves the text as it was still rewrites a text of the program's that is not so.
+        if (outcome.text == field_->text() && !outcome.cut &&
+            !(rewrite_ && outcome.edited && rewrite_(outcome.text) != outcome.text))
             return {};
         if (kind_ != Kind::Line && !admits(in, outcome.text.size(), outcome.cut))
             return {Verdict::Refuse, {}, 0, {}};

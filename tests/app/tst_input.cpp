@@ -2195,6 +2195,14 @@ void TestInput::rewritingFieldWalksTheWholeHistory() {
     const QStringList forth = walk(redo);
     QCOMPARE(forth.last(), QString("X-AB123C"));
     QCOMPARE(forth.size(), back.size());
+    // A text of the program's that is not so is rewritten whole by the next edit, also one that types a
+    // character over itself; the undo brings the program's text back.
+    edit->setText("ab 12");
+    edit->setSelection(0, 1);
+    QTest::keyClicks(edit, "a");
+    QCOMPARE(edit->text(), QString("AB 12"));
+    undo();
+    QCOMPARE(edit->text(), QString("ab 12"));
     // The program's plate: a commit over its last two characters comes back with one undo.
     edit->setText("AB 12 W");
     edit->end(false);
