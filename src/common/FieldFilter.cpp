@@ -48,15 +48,26 @@ QString typedText(const QKeyEvent* key) {
 
 // What the text after an edit holds that the text before did not, where nothing says what the edit brought
 // in: empty for an edit that only removed characters.
-QString gained(const QString& before, const QString& after) {
-    const qsizetype shorter = std::min(before.size(), after.size());
+// How many characters two texts share at their start (head), and then at their end (tail).
+struct SharedEnds {
     qsizetype head = 0;
-    while (head < shorter && before.at(head) == after.at(head))
-        ++head;
     qsizetype tail = 0;
-    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
-        ++tail;
-    return after.mid(head, after.size() - head - tail);
+};
+
+SharedEnds sharedEnds(const QString& a, const QString& b) {
+    const qsizetype shorter = std::min(a.size(), b.size());
+    SharedEnds ends;
+    while (ends.head < shorter && a.at(ends.head) == b.at(ends.head))
+        ++ends.head;
+    while (ends.tail < shorter - ends.head &&
+           a.at(a.size() - 1 - ends.tail) == b.at(b.size() - 1 - ends.tail))
+        ++ends.tail;
+    return ends;
+}
+
+QString gained(const QString& before, const QString& after) {
+    const SharedEnds ends = sharedEnds(before, after);
+    return after.mid(ends.head, after.size() - ends.head - ends.tail);
 }
 
 // Names the rule among a field's children.
@@ -375,14 +386,14 @@ private:
             return true;
         }
         const QString typed = typedText(key);
+        if (typed.isEmpty() && !removes(key))
+            return false;
         const auto press = [key](StandIn& standIn) {
             QKeyEvent again(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
                             key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
                             key->count());
             standIn.keyPressEvent(&again);
         };
-        if (typed.isEmpty() && !removes(key))
-            return false;
         const bool copies = copiesAndRemoves(key);
         const Verdict verdict = judge(typed, press, !copies);
         switch (verdict.is) {
@@ -452,25 +463,16 @@ private:
         const QString now = field_->text();
         const QString& text = verdict.text;
         const int cursor = verdict.cursor;
-        qsizetype head = 0;
-        while (head < std::min(now.size(), text.size()) && now.at(head) == text.at(head))
-            ++head;
-        const qsizetype tail = text.size() - cursor;
-        qsizetype from = 0;
-        qsizetype to = 0;
-        QString in;
-        if (tail <= now.size() && QStringView(now).right(tail) == QStringView(text).mid(cursor)) {
-            to = now.size() - tail;
-            from = std::min({head, qsizetype(cursor), to});
+        const SharedEnds ends = sharedEnds(now, text);
+        const qsizetype after = text.size() - cursor;
+        qsizetype from = ends.head;
+        qsizetype to = now.size() - ends.tail;
+        QString in = text.mid(from, text.size() - ends.tail - from);
+        // What follows the cursor in the verdict's text, the field's text ends with too: the edit ends there.
+        if (after <= now.size() && QStringView(now).right(after) == QStringView(text).mid(cursor)) {
+            to = now.size() - after;
+            from = std::min({ends.head, qsizetype(cursor), to});
             in = text.mid(from, cursor - from);
-        } else {
-            qsizetype same = 0;
-            while (same < std::min(now.size(), text.size()) - head &&
-                   now.at(now.size() - 1 - same) == text.at(text.size() - 1 - same))
-                ++same;
-            from = head;
-            to = now.size() - same;
-            in = text.mid(from, text.size() - same - from);
         }
         if (from == to && in.isEmpty())
             return;
@@ -591,12 +593,12 @@ private:
             select(field_, *selection);
     }
 
-    // How much of a text dragged to the point at the field takes: a number field or one with a typing limit
-    // all of it or nothing, a text field as much as it has room for, as of a paste. A drop inserts its text
-    // at the cursor, replacing nothing. A field that rewrites what is typed takes nothing from a drop its
-    // rewrite leaves as the text was (blanks at the end).
+    // How much of a dragged text the field takes: a number field or one with a typing limit all of it or
+    // nothing, a text field as much as it has room for, as of a paste. A drop inserts its text at the
+    // cursor, replacing nothing. A field that rewrites what is typed takes nothing from a drop its rewrite
+    // (what droppedAt tells) leaves as the text was (blanks at the end).
     enum class Take { Nothing, Whole, Part };
-    Take takesDrop(const QString& in, const QPoint& at) const {
+    Take takesDrop(const QString& in, const Verdict& rewrite) const {
         const qsizetype size = field_->text().size() + in.size();
         if (in.isEmpty() || !takes(in, size))
             return Take::Nothing;
@@ -604,7 +606,6 @@ private:
         if (size > field_->maxLength())
             take = kind_ == Kind::Line && field_->text().size() < field_->maxLength() ? Take::Part
                                                                                       : Take::Nothing;
-        const Verdict rewrite = droppedAt(in, at);
         if (take != Take::Nothing && rewrite.is == Verdict::Rewrite && rewrite.text == field_->text())
             return Take::Nothing;
         return take;
@@ -632,7 +633,8 @@ private:
     bool hover(QDragMoveEvent* drag) {
         if (redropping_ || !drag->mimeData()->hasText())
             return false;
-        const Take take = takesDrop(OneLine(drag->mimeData()->text()), drag->position().toPoint());
+        const QString in = OneLine(drag->mimeData()->text());
+        const Take take = takesDrop(in, droppedAt(in, drag->position().toPoint()));
         if (take == Take::Whole)
             return false;
         if (asCopy(take, drag)) {
@@ -679,13 +681,12 @@ private:
             return false;
         QMimeData data;
         data.setText(OneLine(drop->mimeData()->text()));
-        const QPoint at = drop->position().toPoint();
-        const Take take = takesDrop(data.text(), at);
+        const Verdict rewrite = droppedAt(data.text(), drop->position().toPoint());
+        const Take take = takesDrop(data.text(), rewrite);
         const bool copy = asCopy(take, drop);
         const QString before = field_->text();
         bool taken = false;
         Qt::DropAction action = Qt::IgnoreAction;
-        const Verdict rewrite = droppedAt(data.text(), at);
         if ((take == Take::Whole || copy) && rewrite.is == Verdict::Rewrite) {
             replaceWith(rewrite);
             // The line edit stops showing where the drag would land, as after a drop of its own.
