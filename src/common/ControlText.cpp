@@ -10,13 +10,29 @@
 
 namespace common {
 
+void setFieldText(QLineEdit* field, const QString& text) {
+    field->setText(text);
+}
+
+void setFieldText(QComboBox* list, const QString& text) {
+    list->setEditText(text);
+}
+
+void emptyField(QLineEdit* field) {
+    setFieldText(field, QString());
+}
+
+void emptyField(QComboBox* list) {
+    setFieldText(list, QString());
+}
+
 bool setControlText(QWidget* control, const QString& text) {
     // A one-line field shows the beginning of its text, not the end where setText leaves the cursor.
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->setText(text);
+        setFieldText(edit, text);
         edit->setCursorPosition(0);
     } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable()) {
-        combo->setEditText(text);
+        setFieldText(combo, text);
         combo->lineEdit()->setCursorPosition(0);
     } else if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(text);

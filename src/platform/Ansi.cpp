@@ -1,7 +1,12 @@
 #include "platform/Ansi.h"
 
+#include <QList>
+
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -21,7 +26,58 @@ constexpr std::array<char16_t, 256> kDecode = [] {
     return table;
 }();
 
+// Stroked letters, whose stroke no canonical decomposition takes off, and their plain letters.
+constexpr std::pair<char16_t, char16_t> kStroked[] = {
+    {0x0110, 'D'}, {0x0111, 'd'}, {0x0126, 'H'}, {0x0127, 'h'}, {0x0131, 'i'}, {0x013F, 'L'}, {0x0140, 'l'},
+    {0x0141, 'L'}, {0x0142, 'l'}, {0x0166, 'T'}, {0x0167, 't'}, {0x0180, 'b'}, {0x0197, 'I'}, {0x01B5, 'Z'},
+    {0x01B6, 'z'}, {0x01E4, 'G'}, {0x01E5, 'g'}, {0x0237, 'j'}, {0x0243, 'B'}, {0x0268, 'i'}};
+
+bool isLetter(char32_t ch) {
+    return QChar::isLetter(ch);
+}
+
+// The letter a letter outside the code page comes in as, if any: the longest start of its canonical
+// decomposition that composes into one letter the code page holds, else the plain letter of a stroked one.
+std::optional<char16_t> plainLetter(char32_t ch) {
+    if (!isLetter(ch))
+        return std::nullopt;
+    const QList<uint> parts = QString::fromUcs4(&ch, 1).normalized(QString::NormalizationForm_D).toUcs4();
+    for (qsizetype k = parts.size() - 1; k >= 1; --k) {
+        const QString start = QString::fromUcs4(reinterpret_cast<const char32_t*>(parts.constData()), k)
+                                  .normalized(QString::NormalizationForm_C);
+        if (start.size() == 1 && isLetter(start.front().unicode()) && holdsAnsi(start.front().unicode()))
+            return start.front().unicode();
+    }
+    const auto* stroked = std::find_if(std::begin(kStroked), std::end(kStroked),
+                                       [ch](const auto& pair) { return pair.first == ch; });
+    if (stroked != std::end(kStroked))
+        return stroked->second;
+    return std::nullopt;
+}
+
 } // namespace
+
+bool holdsAnsi(char32_t ch) {
+    if (ch > 0xFFFF || QChar::isSurrogate(ch))
+        return false;
+    return ch == u'?' || toAnsiChar(QChar(char16_t(ch))) != '?';
+}
+
+QString fitAnsi(QStringView text) {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return holdsAnsi(c.unicode()); }))
+        return text.toString();
+    // Composed first, so that a letter typed as a letter and its combining marks is judged as one.
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    QString out;
+    out.reserve(composed.size());
+    for (const uint ch : composed.toUcs4()) {
+        if (holdsAnsi(ch))
+            out.append(QChar(char16_t(ch)));
+        else if (const std::optional<char16_t> plain = plainLetter(ch))
+            out.append(QChar(*plain));
+    }
+    return out;
+}
 
 char toAnsiChar(QChar ch) {
     const char16_t u = ch.unicode();

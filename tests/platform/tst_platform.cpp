@@ -42,6 +42,9 @@ private Q_SLOTS:
     void ansiRoundTrip_data();
     void ansiRoundTrip();
     void ansiEveryByteDecodesAndComesBack();
+    void fitAnsiKeepsWhatTheCodePageHolds_data();
+    void fitAnsiKeepsWhatTheCodePageHolds();
+    void fitAnsiHoldsEveryCharacter();
     void iniRead_data();
     void iniRead();
     void iniWriteKeepsOtherLines_data();
@@ -94,6 +97,57 @@ void TestPlatform::ansiEveryByteDecodesAndComesBack() {
     for (int b = 0; b < 256; ++b) {
         const QByteArray one(1, char(b));
         QCOMPARE(toAnsi(fromAnsi(one)), one);
+    }
+}
+
+void TestPlatform::fitAnsiKeepsWhatTheCodePageHolds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fitted");
+    QTest::newRow("held as it is") << QString::fromUtf8("àèéìòù ç € “x” – œ Š Ž ? ¤")
+                                   << QString::fromUtf8("àèéìòù ç € “x” – œ Š Ž ? ¤");
+    QTest::newRow("romanian") << QString::fromUtf8("Ștefan Mărășești Țară")
+                              << QString::fromUtf8("Stefan Marasesti Tara");
+    QTest::newRow("cedilla forms of s and t") << QString::fromUtf8("şţ") << "st";
+    QTest::newRow("czech, hungarian, polish")
+        << QString::fromUtf8("Čapek Erdős Kraków Poznań") << QString::fromUtf8("Capek Erdos Kraków Poznan");
+    QTest::newRow("stroked letters") << QString::fromUtf8("Łada łódź Đorđe Ħaż ılık")
+                                     << QString::fromUtf8("Lada lódz Dorde Haz ilik");
+    QTest::newRow("albanian and turkish held")
+        << QString::fromUtf8("Çelë Öztürk Ğ İ") << QString::fromUtf8("Çelë Öztürk G I");
+    QTest::newRow("only the marks the code page lacks")
+        << QString::fromUtf8("ấ Ẫ ǻ") << QString::fromUtf8("â Â å");
+    QTest::newRow("letter and combining mark")
+        << QString::fromUtf8("e\u0301 s\u0326") << QString::fromUtf8("é s");
+    QTest::newRow("other scripts, symbols, emoji left out")
+        << QString::fromUtf8("Ωmega ≠ Путин 東京 😀 a\u2028b\u2029c") << "mega     abc";
+    QTest::newRow("lone combining mark and surrogate left out")
+        << QString::fromUtf8("\u0301x") + QChar(0xD800) << "x";
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestPlatform::fitAnsiKeepsWhatTheCodePageHolds() {
+    QFETCH(QString, text);
+    QFETCH(QString, fitted);
+    QCOMPARE(fitAnsi(text), fitted);
+    QCOMPARE(fromAnsi(toAnsi(fitted)), fitted);
+}
+
+void TestPlatform::fitAnsiHoldsEveryCharacter() {
+    // Whatever comes in, what is kept converts to its own byte and back: no '?' the user did not type.
+    for (char32_t ch = 0; ch < 0x30000; ++ch) {
+        if (QChar::isSurrogate(ch))
+            continue;
+        const QString fitted = fitAnsi(QString::fromUcs4(&ch, 1));
+        QVERIFY(fitted.size() <= 1);
+        if (fitted.isEmpty())
+            continue;
+        // The character itself, its canonical equivalent (the Greek question mark is a semicolon), or a
+        // letter.
+        const QString one = QString::fromUcs4(&ch, 1);
+        QVERIFY2(fitted == one.normalized(QString::NormalizationForm_C) || QChar::isLetter(ch),
+                 qPrintable(QString::number(ch, 16)));
+        QCOMPARE(fromAnsi(toAnsi(fitted)), fitted);
+        QVERIFY(toAnsi(fitted) != "?" || ch == u'?');
     }
 }
 
