@@ -230,9 +230,12 @@ void checkInsert(const Field& f, const State& before, const QString& in, const c
     const QString tried = inserted(f, before, in, cut);
     const QString expected = rewritten(f, tried);
     if (expected == before.text) {
-        // The same text again: nothing to tell apart, but where only the rewrite made it so.
-        if (tried != before.text)
+        // The same text again: nothing to tell apart, but where only the rewrite's trim made it so; the same
+        // characters over a selection are an edit, as in a plain line edit.
+        if (common::Trim(tried) != tried)
             check(after == before, f, how, before.text, after.text);
+        else
+            check(after.text == before.text, f, how, before.text, after.text);
         return;
     }
     if (admits(f, in, tried, cut))
@@ -262,6 +265,14 @@ void checkRemoval(const Field& f, const State& before, std::optional<QString> ex
           after.text);
     if (expected)
         check(after.text == *expected, f, how, before.text, after.text);
+}
+
+// A paste comes in as one line; as in a plain line edit, an empty clipboard takes the selection away.
+void checkPaste(const Field& f, const State& before, const QString& clip, const char* how) {
+    if (clip.isEmpty() && before.start >= 0)
+        checkRemoval(f, before, before.text.left(before.start) + before.text.mid(before.end), how);
+    else
+        checkInsert(f, before, common::OneLine(clip), how);
 }
 
 // What removing the selection leaves, or removing the plain character before or after the cursor.
@@ -489,7 +500,7 @@ void step(Field& f, Bytes& bytes) {
         const QString clip = text(bytes);
         platform::setClipboardText(clip);
         sendKey(f, Qt::Key_V, Qt::ControlModifier);
-        checkInsert(f, before, common::OneLine(clip), "Ctrl+V");
+        checkPaste(f, before, clip, "Ctrl+V");
         break;
     }
     case 8: {
@@ -497,7 +508,7 @@ void step(Field& f, Bytes& bytes) {
         platform::setClipboardText(clip);
         const bool ran = menuCommand(f, QStringLiteral("Paste"));
         if (ran)
-            checkInsert(f, before, common::OneLine(clip), "menu Paste");
+            checkPaste(f, before, clip, "menu Paste");
         break;
     }
     case 9: {
@@ -618,10 +629,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     common::upperCaseTyping(plate);
     auto* code = new QLineEdit(window);
     common::limitTyping(code, kLimitedWidth);
-    const Rewrite codeRewrite = [upper](QString text) {
-        return upper(text.remove(QLatin1Char('.')).remove(QChar(0xE9)));
+    const Rewrite codeTyped = [](QString text) {
+        return common::UpperAZ(text.remove(QLatin1Char('.')).remove(QChar(0xE9)));
     };
-    common::rewriteTyping(code, codeRewrite);
+    const Rewrite codeRewrite = [codeTyped](const QString& text) { return common::Trim(codeTyped(text)); };
+    common::rewriteTyping(code, codeTyped);
     common::takeOneLine(window);
     int y = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{number, limited, line, listOnly, free, plate, code}) {

@@ -1,10 +1,12 @@
 // What the user's edits bring into one-line fields: a pasted or dropped text comes in as one line, fields
-// that take only some characters judge what each edit brings in, and drop-downs take their value only from
-// their list. Each edit of the user's (a key, a paste, a drop, an input method, the context menu's Cut and
-// Delete) is judged before it reaches the field: a refused edit changes nothing, its undo history included.
-// A drag the field would refuse is refused already while it hovers, one it takes only in part is answered as
-// a copy, and after every undo and redo the cursor and the selection are set again from the text, so that the
-// next edit lands at the cursor that shows. A refused input method commit still ends its composition.
+// that take only some characters judge what each edit brings in, stored fields take only what their file
+// holds, and drop-downs take their value only from their list. Each edit of the user's (a key, a paste, a
+// drop, an input method, the context menu's Cut and Delete) is judged before it reaches the field: a refused
+// edit changes nothing, its undo history included; an edit taken leaves the undo steps a plain line edit
+// leaves. A drag the field would refuse is refused already while it hovers, one it takes only in part is
+// answered as a copy, and after every undo and redo the cursor and the selection are set again from the
+// text, so that the next edit lands at the cursor that shows. A refused input method commit still ends its
+// composition. How the rule does it: EditRule.h.
 #pragma once
 
 #include <functional>
@@ -45,18 +47,28 @@ void showWhole(QLineEdit* field, const QString& text);
 // move between fields (Tab, Enter) or only modify others.
 bool keyPasses(const QKeyEvent* event, const CharFilter& allowed);
 
-// A field that rewrites what is typed (letters upper-cased, blanks dropped): every edit of the user's comes
-// in already rewritten, through rewrite of the whole text it leaves, as the undo step it makes in a plain
-// field, so that undo and redo walk the whole history and no step shows a text unrewritten. The cursor stays
-// after the same typed character (less what the rewrite took out before it). An edit the rewrite leaves as
-// the text was changes nothing. The program's own texts are set as they are. With a typing limit or a number
-// rule, install that first.
-void rewriteTyping(QLineEdit* field, std::function<QString(const QString&)> rewrite);
-// The same with the letters a-z upper-cased and the text trimmed.
+// A field that rewrites what is typed: what every edit of the user's brings in goes through typed (letters
+// upper-cased, some characters left out; typed leaves its own result as it is), and blanks at the ends of
+// the text are dropped. The edit reaches the field as the same edit with the rewritten characters, and a
+// blank it leaves at an end goes as a key would remove it, so that undo and redo walk the history as in a
+// plain field and no step shows a text unrewritten. An edit the rewrite leaves as the text was changes
+// nothing. The program's own texts are set as they are; the first edit of the user's in a text of the
+// program's that is not rewritten rewrites it whole. With a typing limit or a number rule, install that
+// first.
+void rewriteTyping(QLineEdit* field, std::function<QString(const QString&)> typed);
+// The same with the letters a-z upper-cased.
 void upperCaseTyping(QLineEdit* field);
 // The last guard, for a field's typing handler: a text that an edit left unrewritten is rewritten, though
 // its undo history then starts again. The text an undo or a redo brings back stays as it was shown.
 void rewriteTyped(QLineEdit* field);
+
+// A field whose file stores its text in Windows-1252 shows only characters the code page holds, by every
+// way in: a letter outside it comes in fitted (platform::fitAnsi: without the mark, or plain), any other
+// character is left out, and an edit left with nothing is refused. The program's own texts are set as
+// they are.
+void takeOnlyAnsi(QLineEdit* field);
+// The same for every one-line field of window, drop-downs included.
+void takeOnlyAnsiEverywhere(QWidget* window);
 
 // A drop-down whose text is free: what the user types stays as typed, with no completion from the list.
 void keepTypedText(QComboBox* list);

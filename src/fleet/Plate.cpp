@@ -23,13 +23,13 @@ bool plateRefuses(QChar ch) {
            (upper >= 0xD1 && upper <= 0xD4) || upper == 0xD6 || (upper >= 0xD9 && upper <= 0xDC);
 }
 
-QString typedPlate(const QString& text) {
+QString plateCharacters(const QString& typed) {
     QString kept;
-    kept.reserve(text.size());
-    for (const QChar ch : text)
+    kept.reserve(typed.size());
+    for (const QChar ch : typed)
         if (!plateRefuses(ch))
             kept.append(ch);
-    return common::Trim(common::UpperAZ(kept));
+    return common::UpperAZ(kept);
 }
 
 } // namespace fleet

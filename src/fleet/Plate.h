@@ -8,7 +8,8 @@ namespace fleet {
 
 // The characters that the plate field refuses when typed.
 bool plateRefuses(QChar ch);
-// What the plate field shows after a typed change: refused characters dropped, trimmed, a-z upper-cased.
-QString typedPlate(const QString& text);
+// What the plate field takes of typed characters: refused ones dropped, a-z upper-cased (the field drops
+// the blanks at its ends itself).
+QString plateCharacters(const QString& typed);
 
 } // namespace fleet

@@ -115,7 +115,7 @@ TfrmVeicolario::TfrmVeicolario(QWidget* parent)
     }
     fields_->openPicker = [this](const QString& tag) { apriCalendario(tag); };
     ui->txtTarga->installEventFilter(this);
-    common::rewriteTyping(ui->txtTarga, fleet::typedPlate);
+    common::rewriteTyping(ui->txtTarga, fleet::plateCharacters);
     connect(ui->txtTarga, &QLineEdit::textEdited, this, &TfrmVeicolario::txtTargaChange);
 
     for (QToolButton* arrow : {ui->cmdPrimo, ui->cmdIndietro, ui->cmdAvanti, ui->cmdUltimo})

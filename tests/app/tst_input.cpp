@@ -2215,13 +2215,14 @@ void TestInput::rewritingFieldWalksTheWholeHistory() {
     QCOMPARE(edit->text(), QString("AB 12 W"));
     redo();
     QCOMPARE(edit->text(), QString("AB 12,"));
-    // A removal that leaves a blank at the end takes the blank too, in the same undo step.
+    // A removal that leaves a blank at the end takes the blank too, as a Backspace would: the removals are
+    // one undo step, as in a plain field.
     for (const char* left : {"AB 12", "AB 1", "AB"}) {
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(edit->text(), QString(left));
     }
     undo();
-    QCOMPARE(edit->text(), QString("AB 1"));
+    QCOMPARE(edit->text(), QString("AB 12,"));
     const QStringList toProgram = walk(undo);
     QCOMPARE(toProgram.last(), QString("AB 12 W"));
     for (const QString& text : toProgram)
