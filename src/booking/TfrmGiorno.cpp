@@ -2,6 +2,7 @@
 
 #include "booking/BookingPictures.h"
 #include "booking/BookingText.h"
+#include "common/FieldFilter.h"
 #include "common/Text.h"
 #include "common/WindowRegistry.h"
 #include "planner/DayCalendar.h"
@@ -54,6 +55,8 @@ TfrmGiorno::TfrmGiorno(QWidget* owner)
     connect(ui->cmdClipboard, &QAbstractButton::clicked, this, &TfrmGiorno::cmdClipboardClick);
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmGiorno::btnChiudiClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmGiorno::btnAnnullaClick);
+    // The planner file stores the booking in Windows-1252: it takes only what the code page holds.
+    common::takeOnlyAnsi(ui->txtPrenotazione);
 }
 
 TfrmGiorno::~TfrmGiorno() = default;

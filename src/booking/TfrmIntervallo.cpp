@@ -94,6 +94,8 @@ TfrmIntervallo::TfrmIntervallo(QWidget* owner)
     connect(ui->cmdClipboard, &QAbstractButton::clicked, this, &TfrmIntervallo::cmdClipboardClick);
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmIntervallo::btnChiudiClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmIntervallo::btnAnnullaClick);
+    // The planner file stores the booking in Windows-1252: it takes only what the code page holds.
+    common::takeOnlyAnsi(ui->txtPrenotazione);
 }
 
 TfrmIntervallo::~TfrmIntervallo() = default;

@@ -6,8 +6,6 @@
 // delete its own text.
 #include "common/EditRule.h"
 
-#include "common/Text.h"
-
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -53,7 +51,7 @@ bool EditRule::asCopy(Take take, const QDropEvent* drop) {
 bool EditRule::hover(QDragMoveEvent* drag) {
     if (redropping_ || !drag->mimeData()->hasText())
         return false;
-    const std::optional<QString> in = incoming(OneLine(drag->mimeData()->text()));
+    const std::optional<QString> in = incomingLine(drag->mimeData()->text());
     const Take take = in ? takesDrop(*in, droppedAt(*in, drag->position().toPoint())) : Take::Nothing;
     if (take == Take::Whole)
         return false;
@@ -73,7 +71,7 @@ bool EditRule::hover(QDragMoveEvent* drag) {
 bool EditRule::drop(QDropEvent* drop) {
     if (redropping_ || !drop->mimeData()->hasText())
         return false;
-    const std::optional<QString> in = incoming(OneLine(drop->mimeData()->text()));
+    const std::optional<QString> in = incomingLine(drop->mimeData()->text());
     QMimeData data;
     data.setText(in.value_or(QString()));
     const Verdict rewrite = in ? droppedAt(*in, drop->position().toPoint()) : Verdict::refused();

@@ -75,6 +75,14 @@ std::optional<QString> EditRule::incoming(const QString& in) const {
     return taken;
 }
 
+std::optional<QString> EditRule::incomingLine(const QString& text) const {
+    std::optional<QString> in = incoming(OneLine(text));
+    // What the code page leaves out may leave blanks at the ends.
+    if (in)
+        *in = OneLine(*in);
+    return in;
+}
+
 // Whether the field takes an edit of the user's that brings in in (empty for one that only removes) and
 // leaves a text of size characters, cut telling whether Qt cut what it brings in.
 bool EditRule::admits(const QString& in, qsizetype size, bool cut) const {

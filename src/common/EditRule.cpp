@@ -291,8 +291,8 @@ void EditRule::paste(const QString& text) {
     const QString line = OneLine(text);
     if (line.isEmpty() && (!text.isEmpty() || !field_->hasSelectedText()))
         return;
-    const std::optional<QString> in = incoming(line);
-    if (!in)
+    const std::optional<QString> in = incomingLine(text);
+    if (!in || (in->isEmpty() && !line.isEmpty()))
         return;
     const Verdict verdict = judge(*in, false, [&in](StandIn& standIn) { standIn.insert(*in); });
     if (verdict.is == Verdict::Refuse)

@@ -125,6 +125,8 @@ private:
     // What an edit brings in, as the field takes it; nullopt where a text that brought something brings
     // nothing once fitted into the code page.
     std::optional<QString> incoming(const QString& in) const;
+    // The same for a pasted or dropped text, which comes in as one line.
+    std::optional<QString> incomingLine(const QString& text) const;
 
     // EditJudgement.cpp
     bool admits(const QString& in, qsizetype size, bool cut) const;

@@ -1,7 +1,7 @@
 #include "common/ExportWindow.h"
 
 #include "common/CommandTable.h"
-
+#include "common/FieldFilter.h"
 #include "common/Help.h"
 #include "common/Look.h"
 #include "common/Misc.h"
@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 namespace common {
 
@@ -35,6 +37,19 @@ const QString kExportFailed =
 const QString kHintEsporta = QStringLiteral("Esporta l'archivio in formato Microsoft Excel.");
 const QString kHintGuida = QStringLiteral("Visualizza la pagina della guida sensibile al contesto.");
 const QString kHintEsci = QStringLiteral("Esci da questo ambiente di lavoro.");
+
+// A cell's editor takes what the exported file holds: one line, in Windows-1252.
+class CellEditing : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            takeOnlyAnsi(line);
+        return editor;
+    }
+};
 
 } // namespace
 
@@ -160,6 +175,7 @@ ExportWindow::ExportWindow(ExportLayout layout, QWidget* owner)
     grid_ = new ExportGrid(layout_.columns, this);
     QTableView* view = ui->grdRecords;
     view->setModel(grid_);
+    view->setItemDelegate(new CellEditing(view));
     view->verticalHeader()->hide();
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(21);

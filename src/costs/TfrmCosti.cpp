@@ -163,6 +163,8 @@ TfrmCosti::TfrmCosti(QWidget* parent)
             hints_->addQuiet(combo->lineEdit());
     }
     hints_->addBackgroundTree(this);
+    // Its file stores the texts in Windows-1252: the fields take only what the code page holds.
+    common::takeOnlyAnsiEverywhere(this);
 }
 
 TfrmCosti::~TfrmCosti() = default;

@@ -1,6 +1,7 @@
 #include "fleet/TfrmAllegaCartella.h"
 
 #include "common/CommandTable.h"
+#include "common/FieldFilter.h"
 #include "common/Misc.h"
 #include "common/Text.h"
 #include "common/WindowRegistry.h"
@@ -74,6 +75,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     connect(ui->imgCancella03, &QToolButton::clicked, this, &TfrmAllegaCartella::imgCancella03Click);
     connect(ui->btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+    // The vehicle card stores the descriptions in Windows-1252: they take only what the code page holds.
+    common::takeOnlyAnsiEverywhere(this);
 }
 
 TfrmAllegaCartella::~TfrmAllegaCartella() = default;

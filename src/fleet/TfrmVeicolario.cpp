@@ -165,6 +165,8 @@ TfrmVeicolario::TfrmVeicolario(QWidget* parent)
         hints_->addQuiet(controls_.at(i));
     // The window, its panels and boxes, the captions, the header and the photo box.
     hints_->addBackgroundTree(this);
+    // Its file stores the texts in Windows-1252: the fields take only what the code page holds.
+    common::takeOnlyAnsiEverywhere(this);
 }
 
 TfrmVeicolario::~TfrmVeicolario() = default;

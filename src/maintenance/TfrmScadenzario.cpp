@@ -176,6 +176,8 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent)
     for (QWidget* field : enterOrder)
         hints_->addQuiet(field);
     hints_->addBackgroundTree(ui->panContainer);
+    // Its file stores the texts in Windows-1252: the fields take only what the code page holds.
+    common::takeOnlyAnsiEverywhere(this);
 }
 
 TfrmScadenzario::~TfrmScadenzario() = default;

@@ -202,6 +202,8 @@ TfrmChilometrico::TfrmChilometrico(QWidget* parent)
     }
     // The window, its panel and sections, the captions and the status label.
     hints_->addBackgroundTree(this);
+    // Its file stores the texts in Windows-1252: the fields take only what the code page holds.
+    common::takeOnlyAnsiEverywhere(this);
 }
 
 TfrmChilometrico::~TfrmChilometrico() = default;
