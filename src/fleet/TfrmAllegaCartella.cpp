@@ -7,6 +7,7 @@
 #include "common/WindowRegistry.h"
 #include "fleet/SchedaVeicolo.h"
 #include "fleet/TfrmVeicolario.h"
+#include "platform/Ansi.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
@@ -27,6 +28,9 @@ const QString kAskOverwrite = QString::fromUtf8(
 const QString kCopyFailed = QString::fromUtf8(
     "Attenzione: il sistema non permette di copiare il file nella cartella dei documenti allegati.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QString kNameNotStored = QStringLiteral(
+    "Attenzione: il nome del file non contiene caratteri che il programma possa memorizzare.\n\r\n\r"
+    "Rinominare il file prima di allegarlo.");
 
 QString attachmentPath(const QString& name) {
     return fleet::attachmentsFolder() + QLatin1Char('/') + name;
@@ -38,6 +42,23 @@ namespace fleet {
 
 QString attachmentsFolder() {
     return platform::programPath(QStringLiteral("Documenti_Allegati"));
+}
+
+QString attachmentName(const QString& fileName, qsizetype width) {
+    // One name for the slot, the card's record and the folder: the record holds one byte a character.
+    const QString fitted = Trim(platform::fitAnsi(fileName));
+    if (fitted.isEmpty() || fitted == QLatin1String(".") || fitted == QLatin1String(".."))
+        return {};
+    if (fitted.size() <= width)
+        return fitted;
+    // The extension stays, so that the copy still opens with its program; one that leaves no room for the
+    // rest of the name is no extension. A leading dot starts a hidden file's name, not an extension.
+    const qsizetype dot = fitted.lastIndexOf(QLatin1Char('.'));
+    const qsizetype extension = dot > 0 ? fitted.size() - dot : 0;
+    if (extension > 0 && extension < width)
+        return fitted.left(width - extension) + fitted.mid(dot);
+    // A cut may end on blanks, which the record would drop.
+    return Trim(fitted.left(width));
 }
 
 } // namespace fleet
@@ -90,12 +111,19 @@ void TfrmAllegaCartella::sfoglia(int slot) {
     const QString source = platform::askFileName(this, request);
     if (source.isEmpty())
         return;
-    const QString name = QFileInfo(source).fileName();
+    // The copy is made under the name the card stores, so that the slot, the record and the folder agree.
+    const QString name =
+        fleet::attachmentName(QFileInfo(source).fileName(),
+                              fleet::SchedaVeicolo::layout().width(fleet::SchedaVeicolo::File01 + slot));
+    if (name.isEmpty()) {
+        platform::showPlain(this, kNameNotStored); // nothing is copied, the slot keeps what it named
+        return;
+    }
     if (!QDir().mkpath(fleet::attachmentsFolder())) {
         platform::showPlain(this, kCopyFailed); // the slot keeps what it named
         return;
     }
-    const QString destination = attachmentPath(Trim(name));
+    const QString destination = attachmentPath(name);
     if (QFileInfo::exists(destination) && !platform::askYesNo(this, kAskOverwrite)) {
         // The slot names the file already in the folder.
         slots_[slot].file->setText(name);

@@ -15,6 +15,10 @@ class frmAllegaCartella;
 namespace fleet {
 // The folder of the attached documents, without a trailing separator.
 QString attachmentsFolder();
+// The name under which a file of this name is copied and stored in a field of the vehicle card width
+// characters wide: trimmed, in what Windows-1252 holds (platform::fitAnsi), shortened before its extension.
+// Empty when nothing of the name is left that names a file.
+QString attachmentName(const QString& fileName, qsizetype width);
 } // namespace fleet
 
 class TfrmAllegaCartella : public common::Dialog {

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include <dirent.h>
@@ -25,12 +26,29 @@ constexpr int kTemporaryTries = 100;
 // Between a target's name and the random part of its temporary's name.
 constexpr QLatin1String kTemporaryMark(".~veicolario-temp-");
 constexpr qsizetype kRandomDigits = 12;
+constexpr qsizetype kTemporaryTail = kTemporaryMark.size() + kRandomDigits;
+// The longest name of one folder entry, in bytes of its encoded form (UTF-8).
+constexpr qsizetype kLongestName = NAME_MAX;
+// The most bytes one character takes in UTF-8.
+constexpr qsizetype kLongestCharacter = 4;
 // The earlier forms: "<name>." or "<name>.~", then six letters and digits.
 constexpr qsizetype kEarlierSuffix = 6;
 
 QString randomPart() {
     const quint64 bits = QRandomGenerator::global()->generate64() & ((quint64(1) << (4 * kRandomDigits)) - 1);
     return QString::number(bits, 16).rightJustified(kRandomDigits, QLatin1Char('0'));
+}
+
+// What a temporary's name begins with for a target named name: the whole name where the temporary's name
+// stays within the longest a folder entry takes, else the start of it, cut between two characters, that
+// leaves room for the mark and the random part.
+QString temporaryStart(QString name) {
+    while (!name.isEmpty() && QFile::encodeName(name).size() + kTemporaryTail > kLongestName)
+        name.chop(name.size() >= 2 && name.back().isLowSurrogate() &&
+                          name.at(name.size() - 2).isHighSurrogate()
+                      ? 2
+                      : 1);
+    return name;
 }
 
 bool isRandomPart(QStringView part) {
@@ -128,8 +146,10 @@ bool SafeFile::open() {
         return fail(QStringLiteral("cannot look at the file"), errno);
     }
     int error = 0;
+    const qsizetype slash = target_.lastIndexOf(QLatin1Char('/'));
+    const QString start = target_.left(slash + 1) + temporaryStart(target_.mid(slash + 1));
     for (int i = 0; i < kTemporaryTries && fd_ < 0; ++i) {
-        temporary_ = target_ + kTemporaryMark + randomPart();
+        temporary_ = start + kTemporaryMark + randomPart();
         const QByteArray temporary = QFile::encodeName(temporary_);
         const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
@@ -237,30 +257,40 @@ bool writeWholeFile(const QString& path, QByteArrayView bytes) {
 
 namespace {
 
-// Whether name is a temporary of a target in patterns (the safe write's form) or in earlier (the earlier
-// form).
-bool isStaleTemporaryName(const QString& name, const QList<QRegularExpression>& patterns,
+// Whether the folder entry encoded is a temporary of a target in patterns (the safe write's form) or in
+// earlier (the earlier form).
+bool isStaleTemporaryName(const QByteArray& encoded, const QList<QRegularExpression>& patterns,
                           const QList<QRegularExpression>& earlier) {
-    const auto named = [](const QList<QRegularExpression>& targets, QStringView target) {
+    const QString name = QFile::decodeName(encoded);
+    const auto named = [](const QList<QRegularExpression>& targets, QStringView target,
+                          QRegularExpression::MatchType match) {
         // A temporary is named after a file: something stands before its mark.
         if (target.isEmpty())
             return false;
-        for (const QRegularExpression& pattern : targets)
-            if (pattern.match(target).hasMatch())
+        for (const QRegularExpression& pattern : targets) {
+            const QRegularExpressionMatch found = pattern.match(target, 0, match);
+            if (found.hasMatch() || found.hasPartialMatch())
                 return true;
+        }
         return false;
     };
-    const qsizetype tail = kTemporaryMark.size() + kRandomDigits;
-    if (name.size() > tail && QStringView(name).chopped(kRandomDigits).endsWith(kTemporaryMark) &&
-        isRandomPart(QStringView(name).right(kRandomDigits)))
-        return named(patterns, QStringView(name).chopped(tail));
+    if (name.size() > kTemporaryTail && QStringView(name).chopped(kRandomDigits).endsWith(kTemporaryMark) &&
+        isRandomPart(QStringView(name).right(kRandomDigits))) {
+        const QStringView target = QStringView(name).chopped(kTemporaryTail);
+        if (named(patterns, target, QRegularExpression::NormalMatch))
+            return true;
+        // A long target's temporary bears only the start of its name, cut where one more character would
+        // have passed the longest name: its own name is that long, and a target's name begins so.
+        return encoded.size() > kLongestName - kLongestCharacter &&
+               named(patterns, target, QRegularExpression::PartialPreferCompleteMatch);
+    }
     if (!isEarlierSuffix(QStringView(name).right(kEarlierSuffix)))
         return false;
     const QStringView head = QStringView(name).chopped(kEarlierSuffix);
     const QStringView target = head.endsWith(u".~")  ? head.chopped(2)
                                : head.endsWith(u'.') ? head.chopped(1)
                                                      : QStringView();
-    return named(earlier, target);
+    return named(earlier, target, QRegularExpression::NormalMatch);
 }
 
 // Removes name in the folder open as dirFd when it is a regular file, not a link, that no safe write holds
@@ -315,7 +345,7 @@ void removeStaleTemporaries(const QString& programFolder, const QList<SafeWriteT
         QList<QByteArray> stale;
         while (const dirent* entry = ::readdir(dir)) {
             const QByteArray name(entry->d_name);
-            if (isStaleTemporaryName(QFile::decodeName(name), names, earlier))
+            if (isStaleTemporaryName(name, names, earlier))
                 stale << name;
         }
         for (const QByteArray& name : stale)

@@ -14,9 +14,12 @@
 //     if (!platform::writeWholeFile(path, bytes)) fail(...);   // the same in one call
 //
 // The temporary is named "<name>.~veicolario-temp-<12 lower-case hexadecimal digits>", a name nobody gives a
-// file, so that the clean-up at start can tell it from a user's own files. From its creation until it is
-// renamed or removed, the writer holds an exclusive flock() on it: a clean-up run by another copy of the
-// program leaves it alone.
+// file, so that the clean-up at start can tell it from a user's own files. A folder entry's name takes at
+// most 255 bytes (NAME_MAX, counted in QFile::encodeName's UTF-8): where the target's name leaves no room
+// for the 30 characters after it, <name> is only the longest start of it, cut between two characters, that
+// keeps the temporary's name within 255 bytes; such a temporary's name is then at least 252 bytes long
+// (a character takes at most 4). From its creation until it is renamed or removed, the writer holds an
+// exclusive flock() on it: a clean-up run by another copy of the program leaves it alone.
 //
 // A target that exists and is not a regular file (a folder, a pipe, a device, a link to one of these or a
 // link that leads nowhere) is refused at open(). Tests simulate a full disk with platform::FullDiskForTests
@@ -74,11 +77,12 @@ struct SafeWriteTargets {
 
 // Removes what safe writes of the targets left when the program was stopped in the middle: in each
 // target's folder, the regular files named "<name>.~veicolario-temp-<12 hexadecimal digits>" where name
-// matches one of its names, and "<name>.XXXXXX" or "<name>.~XXXXXX" where name matches one of its earlier
-// names and XXXXXX mixes at least two of lower-case letters, upper-case letters and digits (a word, a
-// capitalised word or a date is a user's copy). Links are never followed: a subfolder that is a link is not
-// entered, a temporary that is a link is not removed. A temporary that a running safe write still holds
-// locked is left alone.
+// matches one of its names, or where the whole file name takes at least 252 bytes and name is the start of
+// a name that matches one of them (the temporary of a long name), and "<name>.XXXXXX" or "<name>.~XXXXXX"
+// where name matches one of its earlier names and XXXXXX mixes at least two of lower-case letters, upper-case
+// letters and digits (a word, a capitalised word or a date is a user's copy). Links are never followed: a
+// subfolder that is a link is not entered, a temporary that is a link is not removed. A temporary that a
+// running safe write still holds locked is left alone.
 void removeStaleTemporaries(const QString& programFolder, const QList<SafeWriteTargets>& targets);
 
 } // namespace platform

@@ -36,6 +36,14 @@ const QString kAskOverwrite = QString::fromUtf8(
 const QString kCopyFailed = QString::fromUtf8(
     "Attenzione: il sistema non permette di copiare il file nella cartella dei documenti allegati.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QString kNameNotStored = QStringLiteral(
+    "Attenzione: il nome del file non contiene caratteri che il programma possa memorizzare.\n\r\n\r"
+    "Rinominare il file prima di allegarlo.");
+
+// A file name of 255 bytes, the longest one a folder entry takes, and the 250 characters the card stores of
+// it.
+const QString kLongName = QString(251, u'a') + ".pdf";
+const QString kLongStored = QString(246, u'a') + ".pdf";
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -60,6 +68,10 @@ private Q_SLOTS:
     void otherTagAppliesNothing();
     void browseCopies();
     void browseCancelled();
+    void browseStoresWhatTheCardHolds_data();
+    void browseStoresWhatTheCardHolds();
+    void browseOfNothingStoredKeepsSlot_data();
+    void browseOfNothingStoredKeepsSlot();
     void overwriteQuestion_data();
     void overwriteQuestion();
     void failedCopyKeepsSlot_data();
@@ -105,6 +117,22 @@ private:
         child<QLabel>(window, "lblMemory")->setText("veicolario");
         child<QLineEdit>(window, "txtFile01")->setText(file01);
         window->show();
+    }
+    // Saves the card as a new vehicle; returns the texts of the boxes it showed.
+    QStringList saveCard() {
+        child<QLineEdit>(card, "txtTipo")->setText("Autovettura");
+        child<QLineEdit>(card, "txtMarca")->setText("Fiat");
+        child<QLineEdit>(card, "txtModello")->setText("Panda");
+        child<QLineEdit>(card, "txtTarga")->setText("AB123CD");
+        ModalAnswerer answers;
+        QTest::mouseClick(child<QToolButton>(card, "cmdSalva"), Qt::LeftButton);
+        QStringList texts;
+        for (const testsupport::SeenBox& box : answers.seen)
+            texts << box.text;
+        return texts;
+    }
+    common::Record savedRecord() const {
+        return common::Record(fleet::SchedaVeicolo::layout(), folder->read(fleet::kVehicleArchive));
     }
 };
 
@@ -212,28 +240,132 @@ void TestAllegaCartella::browseCancelled() {
     QVERIFY(!QDir(folder->path("Documenti_Allegati")).exists());
 }
 
+// The question is about the name the card stores, which the copy takes: a file there of the name as chosen
+// is another file.
+// The slot, the card's record and the folder hold one name, which the record stores whole: in Windows-1252,
+// at most the field's 250 characters.
+void TestAllegaCartella::browseStoresWhatTheCardHolds_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("letters outside the code page")
+        << 1 << QString::fromUtf8("Polizza Ștefan ăț.pdf") << QStringLiteral("Polizza Stefan at.pdf");
+    QTest::newRow("255 bytes, the extension kept") << 2 << kLongName << kLongStored;
+    // Short enough for the card, too long for the copy's temporary to bear the whole name.
+    QTest::newRow("accented letters, 254 bytes") << 3 << QString::fromUtf8("è").repeated(125) + ".pdf"
+                                                 << QString::fromUtf8("è").repeated(125) + ".pdf";
+    QTest::newRow("outside the code page and long")
+        << 1 << QString(248, u'a') + QString::fromUtf8("ș.pdf") << QString(246, u'a') + ".pdf";
+    QTest::newRow("blanks around") << 2 << "  libretto.pdf "
+                                   << "libretto.pdf";
+    // The record drops blanks at the end of what it stores.
+    QTest::newRow("cut on a blank, no extension") << 3 << QString(249, u'a') + " bcdef" << QString(249, u'a');
+    QTest::newRow("extension with no room for the name")
+        << 1 << "a." + QString(253, u'b') << "a." + QString(248, u'b');
+    QTest::newRow("only the extension held") << 2 << QString::fromUtf8("合同.pdf") << ".pdf";
+}
+
+void TestAllegaCartella::browseStoresWhatTheCardHolds() {
+    QFETCH(int, slot);
+    QFETCH(QString, chosen);
+    QFETCH(QString, stored);
+    const QByteArray bytes = "documento " + chosen.toUtf8();
+    openWindow();
+    answer = source(chosen, bytes);
+    auto* file = child<QLineEdit>(window, QStringLiteral("txtFile0%1").arg(slot));
+    {
+        ModalAnswerer answers;
+        QTest::mouseClick(child<QPushButton>(window, QStringLiteral("btnSfoglia0%1").arg(slot)),
+                          Qt::LeftButton);
+        QCOMPARE(answers.seen.size(), 0);
+    }
+    QCOMPARE(file->text(), stored);
+    QCOMPARE(QDir(folder->path("Documenti_Allegati")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{stored});
+    QCOMPARE(readFile(attached(stored)), bytes);
+    QTest::mouseClick(child<QPushButton>(window, QStringLiteral("btnApri0%1").arg(slot)), Qt::LeftButton);
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(attached(stored))});
+    QTest::mouseClick(child<QPushButton>(window, "btnApplica"), Qt::LeftButton);
+    QCOMPARE(saveCard(), QStringList{common::kAppendedInserita});
+    QCOMPARE(savedRecord().get(fleet::SchedaVeicolo::File01 + slot - 1), stored);
+}
+
+// A name of which the code page holds nothing that names a file: nothing is copied, and the box says why
+// the slot stays as it was.
+void TestAllegaCartella::browseOfNothingStoredKeepsSlot_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("no character held") << QString::fromUtf8("合同");
+    QTest::newRow("only the dots of the parent folder") << QString::fromUtf8("合同..");
+    QTest::newRow("only a dot and a blank") << QString::fromUtf8("合同 .");
+}
+
+void TestAllegaCartella::browseOfNothingStoredKeepsSlot() {
+    QFETCH(QString, chosen);
+    openWindow("vecchio.pdf");
+    answer = source(chosen, "documento");
+    ModalAnswerer answers;
+    QTest::mouseClick(child<QPushButton>(window, "btnSfoglia01"), Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, kNameNotStored);
+    QCOMPARE(answers.seen[0].buttons, QStringList{"OK"});
+    QCOMPARE(child<QLineEdit>(window, "txtFile01")->text(), QStringLiteral("vecchio.pdf"));
+    QVERIFY(!QFileInfo::exists(folder->path("Documenti_Allegati")));
+}
+
 void TestAllegaCartella::overwriteQuestion_data() {
     QTest::addColumn<QString>("reply");
-    QTest::addColumn<QByteArray>("inFolder");
-    QTest::newRow("No keeps the file there") << "No" << QByteArray("primo veicolo");
-    QTest::newRow("Yes replaces it") << QString::fromUtf8("Sì") << QByteArray("secondo veicolo");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("present"); // the file already in the folder
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<QByteArray>("inFolder"); // under the stored name, afterwards
+    const QString yes = QString::fromUtf8("Sì");
+    const QString outside = QString::fromUtf8("Polizza Ștefan.pdf");
+    const QString fitted = QStringLiteral("Polizza Stefan.pdf");
+    QTest::newRow("No keeps the file there") << "No"
+                                             << "polizza.pdf"
+                                             << "polizza.pdf"
+                                             << "polizza.pdf" << true << QByteArray("primo veicolo");
+    QTest::newRow("Yes replaces it") << yes << "polizza.pdf"
+                                     << "polizza.pdf"
+                                     << "polizza.pdf" << true << QByteArray("secondo veicolo");
+    QTest::newRow("No, letters outside the code page")
+        << "No" << outside << fitted << fitted << true << QByteArray("primo veicolo");
+    QTest::newRow("Yes, letters outside the code page")
+        << yes << outside << fitted << fitted << true << QByteArray("secondo veicolo");
+    QTest::newRow("No, 255-byte name")
+        << "No" << kLongName << kLongStored << kLongStored << true << QByteArray("primo veicolo");
+    QTest::newRow("Yes, 255-byte name")
+        << yes << kLongName << kLongStored << kLongStored << true << QByteArray("secondo veicolo");
+    QTest::newRow("the name as chosen, outside the code page")
+        << QString() << outside << outside << fitted << false << QByteArray("secondo veicolo");
+    QTest::newRow("the name as chosen, 255 bytes")
+        << QString() << kLongName << kLongName << kLongStored << false << QByteArray("secondo veicolo");
 }
 
 void TestAllegaCartella::overwriteQuestion() {
     QFETCH(QString, reply);
+    QFETCH(QString, chosen);
+    QFETCH(QString, present);
+    QFETCH(QString, stored);
+    QFETCH(bool, asks);
     QFETCH(QByteArray, inFolder);
     QVERIFY(QDir().mkpath(folder->path("Documenti_Allegati")));
-    writeFile(attached("polizza.pdf"), "primo veicolo");
+    writeFile(attached(present), "primo veicolo");
     openWindow("altro.pdf");
-    answer = source("polizza.pdf", "secondo veicolo");
+    answer = source(chosen, "secondo veicolo");
     ModalAnswerer answers({reply});
     QTest::mouseClick(child<QPushButton>(window, "btnSfoglia01"), Qt::LeftButton);
-    QCOMPARE(answers.seen.size(), 1);
-    QCOMPARE(answers.seen[0].text, kAskOverwrite);
-    QCOMPARE(answers.seen[0].buttons, QStringList({QString::fromUtf8("Sì"), "No"}));
-    QCOMPARE(readFile(attached("polizza.pdf")), inFolder);
+    QCOMPARE(answers.seen.size(), asks ? 1 : 0);
+    if (asks) {
+        QCOMPARE(answers.seen[0].text, kAskOverwrite);
+        QCOMPARE(answers.seen[0].buttons, QStringList({QString::fromUtf8("Sì"), "No"}));
+    }
+    QCOMPARE(readFile(attached(stored)), inFolder);
+    if (present != stored)
+        QCOMPARE(readFile(attached(present)), QByteArray("primo veicolo"));
     // Either way the slot names the file in the folder.
-    QCOMPARE(child<QLineEdit>(window, "txtFile01")->text(), QStringLiteral("polizza.pdf"));
+    QCOMPARE(child<QLineEdit>(window, "txtFile01")->text(), stored);
 }
 
 void TestAllegaCartella::failedCopyKeepsSlot_data() {
@@ -359,17 +491,8 @@ void TestAllegaCartella::descriptionTakesWhatTheCardStores() {
     });
     QVERIFY(seen);
     QCOMPARE(shown, text.left(kStored));
-    child<QLineEdit>(card, "txtTipo")->setText("Autovettura");
-    child<QLineEdit>(card, "txtMarca")->setText("Fiat");
-    child<QLineEdit>(card, "txtModello")->setText("Panda");
-    child<QLineEdit>(card, "txtTarga")->setText("AB123CD");
-    ModalAnswerer answers;
-    QTest::mouseClick(child<QToolButton>(card, "cmdSalva"), Qt::LeftButton);
-    QCOMPARE(answers.seen.size(), 1);
-    QCOMPARE(answers.seen.first().text, common::kAppendedInserita);
-    namespace V = fleet::SchedaVeicolo;
-    const common::Record record(V::layout(), folder->read(fleet::kVehicleArchive));
-    QCOMPARE(record.get(V::Desc01 + slot - 1), shown);
+    QCOMPARE(saveCard(), QStringList{common::kAppendedInserita});
+    QCOMPARE(savedRecord().get(fleet::SchedaVeicolo::Desc01 + slot - 1), shown);
 }
 
 QTEST_MAIN(TestAllegaCartella)

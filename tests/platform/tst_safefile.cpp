@@ -46,6 +46,28 @@ QByteArray pattern(qsizetype size) {
 // What a safe write adds to its target's name for its temporary, but for the random part.
 const QString kMark = QStringLiteral(".~veicolario-temp-");
 
+// The longest name a folder entry takes, in bytes.
+constexpr qsizetype kLongestName = 255;
+
+// name repeated to fill bytes bytes of UTF-8, then end.
+QString longName(const QString& piece, qsizetype bytes, const QString& end = QString()) {
+    QString name;
+    while (QFile::encodeName(name + piece + end).size() <= bytes)
+        name += piece;
+    return name + end;
+}
+
+// Whether entry is a safe write's temporary of target: a start of target's name, the mark and the random
+// part, within the longest name.
+bool isTemporaryOf(const QString& entry, const QString& target) {
+    static const QRegularExpression tail("\\.~veicolario-temp-[0-9a-f]{12}$");
+    const QRegularExpressionMatch found = tail.match(entry);
+    if (!found.hasMatch() || QFile::encodeName(entry).size() > kLongestName)
+        return false;
+    const QString start = entry.left(found.capturedStart());
+    return !start.isEmpty() && target.startsWith(start);
+}
+
 // Run as a second process by the test of a temporary in use: writes the first half of the file through a
 // safe write, says "ready", and writes the rest and commits once a line comes on its input.
 constexpr char kWriteInTwoHalves[] = "--write-in-two-halves";
@@ -82,6 +104,8 @@ private Q_SLOTS:
     void iniOnFullDiskLeavesFile();
     void iniReadOfPipeFailsAtOnce();
     void realFullDiskLeavesOldFile();
+    void longNamesWrittenWithinTheLimit_data();
+    void longNamesWrittenWithinTheLimit();
     void staleTemporariesRemoved_data();
     void staleTemporariesRemoved();
     void oddEntriesLeftAlone_data();
@@ -284,6 +308,56 @@ void TestSafeFile::realFullDiskLeavesOldFile() {
     QCOMPARE(entries(disk.folder()), (QStringList{"grande.xls", "piccolo.ini", "riempitivo"}));
 }
 
+void TestSafeFile::longNamesWrittenWithinTheLimit_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qsizetype>("bytes");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("255 bytes") << longName("a", 255, ".pdf") << qsizetype(255) << true;
+    QTest::newRow("240 bytes") << longName("a", 240, ".pdf") << qsizetype(240) << true;
+    QTest::newRow("226 bytes") << longName("a", 226, ".pdf") << qsizetype(226) << true;
+    QTest::newRow("225 bytes, the temporary at the limit")
+        << longName("a", 225, ".pdf") << qsizetype(225) << false;
+    // The cut falls inside a character: it must stop before it.
+    QTest::newRow("two-byte letters, 255 bytes")
+        << longName(QString::fromUtf8("è"), 255, "a.pdf") << qsizetype(255) << true;
+    QTest::newRow("four-byte characters, 255 bytes")
+        << longName(QString::fromUtf8("😀"), 255, "abc.pdf") << qsizetype(255) << true;
+}
+
+// A target whose name takes up to the longest name a folder entry takes is written and copied onto, and
+// its temporary stays within that length, held as any other while it is written.
+void TestSafeFile::longNamesWrittenWithinTheLimit() {
+    QFETCH(QString, name);
+    QFETCH(qsizetype, bytes);
+    QFETCH(bool, cut);
+    QCOMPARE(QFile::encodeName(name).size(), bytes);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString path = dir.filePath(name);
+    put(path, "old");
+    {
+        SafeFile out(path);
+        QVERIFY2(out.open(), qPrintable(out.errorString()));
+        QVERIFY(out.write("new"));
+        const QStringList writing = entries(dir.path());
+        QCOMPARE(writing.size(), 2);
+        const QString temporary = writing.at(writing.at(0) == name ? 1 : 0);
+        QVERIFY2(isTemporaryOf(temporary, name), qPrintable(temporary));
+        QCOMPARE(temporary.startsWith(name + kMark), !cut);
+        removeStaleTemporaries(dir.path(), {{QString(), {name}, {}}});
+        QCOMPARE(entries(dir.path()), writing);
+        QVERIFY2(out.commit(), qPrintable(out.errorString()));
+    }
+    QCOMPARE(get(path), QByteArray("new"));
+    QCOMPARE(entries(dir.path()), QStringList{name});
+    QVERIFY(writeWholeFile(path, pattern(300'000)));
+    QCOMPARE(get(path), pattern(300'000));
+    put(elsewhere.filePath("documento.pdf"), "the copied document");
+    QVERIFY(copyFileReplacing(elsewhere.filePath("documento.pdf"), path));
+    QCOMPARE(get(path), QByteArray("the copied document"));
+    QCOMPARE(entries(dir.path()), QStringList{name});
+}
+
 void TestSafeFile::staleTemporariesRemoved_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
@@ -321,6 +395,21 @@ void TestSafeFile::staleTemporariesRemoved_data() {
                              "unins000.dll.~~Ab3xY9",
                              "UNINS000.DLL.Ab3xY9"})
         QTest::newRow(name) << QString(name) << false;
+    // A long target's temporary bears a start of its name and is itself long; a long name that does not
+    // begin a target's, or is not long enough to have been cut, is a user's.
+    const QString random = kMark + "0123456789ab";
+    QTest::newRow("long: cut temporary of a target")
+        << longName("a", kLongestName, random).replace(0, 7, "Scheda_") << true;
+    QTest::newRow("long: cut before a four-byte character")
+        << longName("a", kLongestName - 3, random).replace(0, 7, "Scheda_") << true;
+    QTest::newRow("long: a byte too short for a cut")
+        << longName("a", kLongestName - 4, random).replace(0, 7, "Scheda_") << false;
+    QTest::newRow("long: not the start of a target")
+        << longName("a", kLongestName, random).replace(0, 7, "Scheda.") << false;
+    QTest::newRow("long: past an exact target's name")
+        << longName("a", kLongestName, random).replace(0, 12, "unins000.dll") << false;
+    QTest::newRow("long: upper-case random part")
+        << longName("a", kLongestName, kMark + "0123456789AB").replace(0, 7, "Scheda_") << false;
 }
 
 void TestSafeFile::staleTemporariesRemoved() {
@@ -378,18 +467,26 @@ void TestSafeFile::oddEntriesLeftAlone() {
 
 void TestSafeFile::temporaryInUseLeftAlone_data() {
     QTest::addColumn<bool>("completes");
-    QTest::newRow("the write completes") << true;
-    QTest::newRow("the writer is killed") << false;
+    QTest::addColumn<QString>("target");
+    // A name of 255 bytes, whose temporary bears only the start of it.
+    const QString longTarget = longName("a", kLongestName, ".pdf");
+    const QString longAccented = longName(QString::fromUtf8("è"), kLongestName, "a.pdf");
+    QTest::newRow("the write completes") << true << "unins000.dll";
+    QTest::newRow("the writer is killed") << false << "unins000.dll";
+    QTest::newRow("long name, the write completes") << true << longTarget;
+    QTest::newRow("long name, the writer is killed") << false << longTarget;
+    QTest::newRow("long accented name, the writer is killed") << false << longAccented;
 }
 
 // A second process is in the middle of a safe write when the clean-up runs: its temporary stays and its
 // write completes. Once the writer is killed, the same clean-up removes it.
 void TestSafeFile::temporaryInUseLeftAlone() {
     QFETCH(bool, completes);
+    QFETCH(QString, target);
     QTemporaryDir dir;
-    const QString path = dir.filePath("unins000.dll");
+    const QString path = dir.filePath(target);
     put(path, "old");
-    const QList<SafeWriteTargets> targets{{QString(), {"unins000.dll"}, {"unins000.dll"}}};
+    const QList<SafeWriteTargets> targets{{QString(), {target}, {target}}};
     QProcess writer;
     writer.start(QCoreApplication::applicationFilePath(), {kWriteInTwoHalves, path});
     QVERIFY(writer.waitForStarted());
@@ -397,8 +494,8 @@ void TestSafeFile::temporaryInUseLeftAlone() {
     QCOMPARE(writer.readLine(), QByteArray("ready\n"));
     const QStringList writing = entries(dir.path());
     QCOMPARE(writing.size(), 2);
-    static const QRegularExpression form("^unins000\\.dll\\.~veicolario-temp-[0-9a-f]{12}$");
-    QVERIFY2(form.match(writing.at(1)).hasMatch(), qPrintable(writing.at(1)));
+    const QString temporary = writing.at(writing.at(0) == target ? 1 : 0);
+    QVERIFY2(isTemporaryOf(temporary, target), qPrintable(temporary));
 
     removeStaleTemporaries(dir.path(), targets);
     QCOMPARE(entries(dir.path()), writing);
@@ -414,7 +511,7 @@ void TestSafeFile::temporaryInUseLeftAlone() {
         removeStaleTemporaries(dir.path(), targets);
         QCOMPARE(get(path), QByteArray("old"));
     }
-    QCOMPARE(entries(dir.path()), QStringList{"unins000.dll"});
+    QCOMPARE(entries(dir.path()), QStringList{target});
 }
 
 int main(int argc, char** argv) {
