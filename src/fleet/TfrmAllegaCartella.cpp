@@ -28,9 +28,6 @@ const QString kAskOverwrite = QString::fromUtf8(
 const QString kCopyFailed = QString::fromUtf8(
     "Attenzione: il sistema non permette di copiare il file nella cartella dei documenti allegati.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-const QString kNameNotStored = QStringLiteral(
-    "Attenzione: il nome del file non contiene caratteri che il programma possa memorizzare.\n\r\n\r"
-    "Rinominare il file prima di allegarlo.");
 
 QString attachmentPath(const QString& name) {
     return fleet::attachmentsFolder() + QLatin1Char('/') + name;
@@ -116,7 +113,8 @@ void TfrmAllegaCartella::sfoglia(int slot) {
         fleet::attachmentName(QFileInfo(source).fileName(),
                               fleet::SchedaVeicolo::layout().width(fleet::SchedaVeicolo::File01 + slot));
     if (name.isEmpty()) {
-        platform::showPlain(this, kNameNotStored); // nothing is copied, the slot keeps what it named
+        // No name the card can hold names this file: the command ends as a failed browse does, the slot
+        // keeping what it named.
         return;
     }
     if (!QDir().mkpath(fleet::attachmentsFolder())) {

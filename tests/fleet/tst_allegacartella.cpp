@@ -36,9 +36,6 @@ const QString kAskOverwrite = QString::fromUtf8(
 const QString kCopyFailed = QString::fromUtf8(
     "Attenzione: il sistema non permette di copiare il file nella cartella dei documenti allegati.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-const QString kNameNotStored = QStringLiteral(
-    "Attenzione: il nome del file non contiene caratteri che il programma possa memorizzare.\n\r\n\r"
-    "Rinominare il file prima di allegarlo.");
 
 // A file name of 255 bytes, the longest one a folder entry takes, and the 250 characters the card stores of
 // it.
@@ -305,9 +302,7 @@ void TestAllegaCartella::browseOfNothingStoredKeepsSlot() {
     answer = source(chosen, "documento");
     ModalAnswerer answers;
     QTest::mouseClick(child<QPushButton>(window, "btnSfoglia01"), Qt::LeftButton);
-    QCOMPARE(answers.seen.size(), 1);
-    QCOMPARE(answers.seen[0].text, kNameNotStored);
-    QCOMPARE(answers.seen[0].buttons, QStringList{"OK"});
+    QCOMPARE(answers.seen.size(), 0);
     QCOMPARE(child<QLineEdit>(window, "txtFile01")->text(), QStringLiteral("vecchio.pdf"));
     QVERIFY(!QFileInfo::exists(folder->path("Documenti_Allegati")));
 }
