@@ -183,8 +183,9 @@ EditRule::Verdict EditRule::rewritten(const QString& text, int cursor) const {
     return verdict;
 }
 
+// The whole text as a rewriting field shows it.
 QString EditRule::rewrite(const QString& text) const {
-    return typed_ ? Trim(typed_(text)) : text;
+    return typed_ ? Trim(typed_(ansi_ ? platform::fitAnsi(text) : text)) : text;
 }
 
 } // namespace common

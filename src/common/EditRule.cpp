@@ -174,9 +174,11 @@ bool EditRule::key(QKeyEvent* key) {
                          key->count());
     };
     if (!typed.isEmpty()) {
-        const std::optional<QString> in = incoming(typed);
+        std::optional<QString> in = incoming(typed);
         if (!in)
             return true;
+        // A line or paragraph separator typed comes in as a pasted one does: a blank.
+        *in = BlankControls(*in);
         // Qt types a key's text by inserting it.
         const Verdict verdict = judge(*in, *in == typed, [&in](StandIn& standIn) { standIn.insert(*in); });
         switch (verdict.is) {
