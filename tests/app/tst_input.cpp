@@ -12,6 +12,7 @@
 #include "common/Archive.h"
 #include "common/CardForm.h"
 #include "common/Clock.h"
+#include "common/ControlText.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/WindowRegistry.h"
@@ -416,6 +417,8 @@ private Q_SLOTS:
     void rewritingFieldWalksTheWholeHistory();
     void programsSameTextStartsTheHistoryAgain_data();
     void programsSameTextStartsTheHistoryAgain();
+    void undoStepsAsAPlainLineEdit_data();
+    void undoStepsAsAPlainLineEdit();
 
 private:
     OpenWindow open(const QString& window);
@@ -2298,6 +2301,125 @@ void TestInput::programsSameTextStartsTheHistoryAgain() {
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(edit->text(), committed);
     leaveThenSave(w, edit, left, field);
+}
+
+// The rule's edits leave the undo steps, the cursor and the selection a plain line edit leaves for the same
+// keys, given the characters as the field takes them: the steps are pressed on both, the plain one having
+// the letters a field upper-cases typed upper-cased, and each step leaves both alike. The keys: a select
+// all, B Backspace, D Delete, X Ctrl+X, V Ctrl+V of the pasted text, Z undo, Y redo, L and R the arrows,
+// W the whole history walked back and forth; any other character is typed.
+void TestInput::undoStepsAsAPlainLineEdit_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("upper");
+    const struct {
+        const char* window;
+        const char* name;
+        const char* program;
+        bool upper;
+    } fields[] = {{"vehicle", "txtMarca", "Fiat", false},       {"vehicle", "txtTarga", "AB 12,", true},
+                  {"mileage", "txtConducente", "Rossi", false}, {"schedule", "txtCodFisc", "RSS", true},
+                  {"costs", "txtImporto", "12,50", false},      {"costs", "txtCausale", "Bollo", false}};
+    const struct {
+        const char* name;
+        const char* keys;
+        const char* pasted;
+    } sequences[] = {{"emptied by Backspace, then a paste", "aBVZZY", "75"},
+                     {"emptied by Delete, then a paste", "aDVZZY", "75"},
+                     {"emptied by Ctrl+X, then a paste", "aXVZZY", "75"},
+                     {"select all, typed over, undone, typed", "a7Z8", ""},
+                     {"typed, the history walked, typed", "L78W9ZZY", ""},
+                     {"a paste between typing", "9V9ZZZ", "75"}};
+    for (const auto& f : fields)
+        for (const auto& q : sequences)
+            QTest::addRow("%s %s, %s", f.window, f.name, q.name)
+                << f.window << f.name << f.program << q.keys << q.pasted << f.upper;
+}
+
+void TestInput::undoStepsAsAPlainLineEdit() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, program);
+    QFETCH(QString, keys);
+    QFETCH(QString, pasted);
+    QFETCH(bool, upper);
+    const OpenWindow w = open(window);
+    QWidget* field = child<QWidget>(w.window, name);
+    QLineEdit* line = lineOf(field);
+    QLineEdit plain;
+    plain.setMaxLength(line->maxLength());
+    showActive(&plain);
+    showActive(w.window);
+    field->setFocus(Qt::TabFocusReason);
+    common::setControlText(field, program);
+    plain.setText(line->text());
+    plain.setCursorPosition(line->cursorPosition());
+    // Where Qt leaves the plain line edit's cursor or selection outside its text after an undo or a redo,
+    // the rule sets them again from the text; the plain one is set so too.
+    const auto settled = [&plain] {
+        const int size = int(plain.text().size());
+        if (plain.cursorPosition() > size || (plain.hasSelectedText() && plain.selectionStart() < 0))
+            plain.setCursorPosition(std::min(plain.cursorPosition(), size));
+    };
+    const auto press = [&](QWidget* to, const QChar key) {
+        const bool plainOne = to == &plain;
+        switch (key.unicode()) {
+        case 'a':
+            QTest::keyClick(to, Qt::Key_A, Qt::ControlModifier);
+            break;
+        case 'B':
+            QTest::keyClick(to, Qt::Key_Backspace);
+            break;
+        case 'D':
+            QTest::keyClick(to, Qt::Key_Delete);
+            break;
+        case 'X':
+            QTest::keyClick(to, Qt::Key_X, Qt::ControlModifier);
+            break;
+        case 'V':
+            platform::setClipboardText(pasted);
+            QTest::keyClick(to, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case 'Z':
+            QTest::keyClick(to, Qt::Key_Z, Qt::ControlModifier);
+            break;
+        case 'Y':
+            QTest::keyClick(to, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case 'L':
+            QTest::keyClick(to, Qt::Key_Left);
+            break;
+        case 'R':
+            QTest::keyClick(to, Qt::Key_Right);
+            break;
+        case 'W':
+            for (const bool redo : {false, true})
+                while (redo ? lineOf(to)->isRedoAvailable() : lineOf(to)->isUndoAvailable())
+                    QTest::keyClick(to, Qt::Key_Z,
+                                    redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            break;
+        default:
+            QTest::keyClicks(to, plainOne && upper ? QString(key).toUpper() : QString(key));
+        }
+    };
+    const auto state = [](const QLineEdit* edit) {
+        return QStringLiteral("\"%1\" cursor %2 selection %3+%4 undo %5 redo %6")
+            .arg(edit->text())
+            .arg(edit->cursorPosition())
+            .arg(edit->selectionStart())
+            .arg(edit->selectedText().size())
+            .arg(edit->isUndoAvailable())
+            .arg(edit->isRedoAvailable());
+    };
+    for (const QChar key : keys) {
+        press(field, key);
+        press(&plain, key);
+        settled();
+        QCOMPARE(state(line), state(&plain));
+    }
 }
 
 int main(int argc, char** argv) {
