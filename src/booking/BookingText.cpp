@@ -1,5 +1,6 @@
 #include "booking/BookingText.h"
 
+#include "common/ControlText.h"
 #include "common/Text.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
@@ -9,7 +10,7 @@
 namespace booking {
 
 void clearBookingText(QLineEdit* text) {
-    text->setText(QString());
+    common::emptyField(text);
     text->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "booking/BookingPictures.h"
 #include "booking/BookingText.h"
+#include "common/ControlText.h"
 #include "common/FieldFilter.h"
 #include "common/Text.h"
 #include "common/WindowRegistry.h"
@@ -65,7 +66,7 @@ void TfrmGiorno::preset(const planner::DayDialogPreset& preset) {
     ui->lblMemory->setText(preset.tag);
     ui->infGiorno->setText(preset.heading);
     ui->infCamera->setText(preset.vehicleLine);
-    ui->txtPrenotazione->setText(preset.text);
+    common::setFieldText(ui->txtPrenotazione, preset.text);
 }
 
 void TfrmGiorno::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 #include "booking/BookingPictures.h"
 #include "booking/BookingText.h"
 #include "booking/Interval.h"
+#include "common/ControlText.h"
 #include "common/FieldFilter.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
@@ -105,7 +106,7 @@ void TfrmIntervallo::preset(const planner::IntervalDialogPreset& preset) {
     ui->lblAnnoFine->setText(preset.yearEnd);
     ui->infCamera->setText(preset.vehicleLine);
     for (const DateBox& b : boxes_)
-        b.box->setEditText(QString());
+        common::emptyField(b.box);
 }
 
 void TfrmIntervallo::FormShow() {
@@ -125,7 +126,7 @@ bool TfrmIntervallo::dateBoxKeyDown(const DateBox& b, QKeyEvent* event) {
         b.next->setFocus();
         return true;
     case common::PickKey::Clear:
-        b.box->setEditText(QString());
+        common::emptyField(b.box);
         return true;
     case common::PickKey::Pass:
         return false;

@@ -3,6 +3,7 @@
 #include "bookingprint/BookingSummary.h"
 #include "bookingprint/GradientFrame.h"
 #include "common/CommandPictures.h"
+#include "common/ControlText.h"
 #include "common/Look.h"
 #include "common/Pictures.h"
 #include "common/WindowRegistry.h"
@@ -58,7 +59,7 @@ TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget* owner)
 TfrmRiepPrenotazioni::~TfrmRiepPrenotazioni() = default;
 
 void TfrmRiepPrenotazioni::FormCreate() {
-    ui->txtTrova->clear();
+    common::emptyField(ui->txtTrova);
     QStringList lines;
     try {
         if (TfrmPlanning* source = plannerWindow())

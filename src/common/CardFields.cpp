@@ -164,6 +164,7 @@ bool CardFields::eventFilter(QObject* watched, QEvent* event) {
             case DateKey::Pass:
                 return false;
             case DateKey::Clear:
+                // The user's own removal, which an undo may take back like any other.
                 edit->clear();
                 return true;
             case DateKey::Next:

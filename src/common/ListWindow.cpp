@@ -1,6 +1,7 @@
 #include "common/ListWindow.h"
 
 #include "common/Clock.h"
+#include "common/ControlText.h"
 #include "common/Failure.h"
 #include "common/Look.h"
 #include "common/Text.h"
@@ -473,7 +474,7 @@ void ListWindow::resetFind() {
     if (QString* last = UltimaRicerca())
         last->clear();
     if (find_)
-        find_->clear();
+        common::emptyField(find_);
     list_->clearSelection();
 }
 

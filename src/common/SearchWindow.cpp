@@ -1,5 +1,6 @@
 #include "common/SearchWindow.h"
 
+#include "common/ControlText.h"
 #include "common/Look.h"
 #include "common/Text.h"
 #include "platform/Dialogs.h"
@@ -127,7 +128,7 @@ void SearchWindow::btnCercaClick() {
     results_->lblTrovate->setText(countText(int(this->lines().size())));
     c_.panContainer->show();
     c_.panAvvio->hide();
-    results_->txtTrova->clear();
+    common::emptyField(results_->txtTrova);
     results_->txtTrova->setFocus();
 }
 

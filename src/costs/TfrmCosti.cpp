@@ -181,11 +181,11 @@ QString TfrmCosti::costFile() const {
 
 void TfrmCosti::setVehicle(const common::PickedVehicle& v) {
     common::setControlText(ui->txtVeicolo, v.tipo);
-    ui->txtMarca->setText(v.marca);
-    ui->txtModello->setText(v.modello);
-    ui->txtColore->setText(v.colore);
-    ui->txtAlimentazione->setText(v.alimentazione);
-    ui->txtTarga->setText(v.targa);
+    common::setFieldText(ui->txtMarca, v.marca);
+    common::setFieldText(ui->txtModello, v.modello);
+    common::setFieldText(ui->txtColore, v.colore);
+    common::setFieldText(ui->txtAlimentazione, v.alimentazione);
+    common::setFieldText(ui->txtTarga, v.targa);
 }
 
 void TfrmCosti::FormShow() {
@@ -215,7 +215,7 @@ void TfrmCosti::clearFields() {
     for (QWidget* control : controls_)
         if (control != ui->lblAnno && control != ui->lblData)
             common::setControlText(control, QString());
-    ui->txtImporto->setText(QStringLiteral("0,00"));
+    common::setFieldText(ui->txtImporto, QStringLiteral("0,00"));
     ui->chkSaldato->setChecked(false);
     for (QComboBox* list : {ui->txtGiorno, ui->txtMese, ui->txtVeicolo, ui->txtCausale})
         list->setCurrentIndex(-1);
@@ -281,7 +281,7 @@ bool TfrmCosti::checkBeforeSave() {
     if (common::trimmedText(ui->txtTarga).isEmpty())
         return refuse(ui->txtTarga, kNeedPlate);
     if (common::trimmedText(ui->txtImporto).isEmpty())
-        ui->txtImporto->setText(QStringLiteral("0,00"));
+        common::setFieldText(ui->txtImporto, QStringLiteral("0,00"));
     const int month = costs::monthNumber(ui->txtMese->currentText());
     if (month == 0)
         return refuse(ui->txtMese, kBadMonth);
@@ -315,7 +315,7 @@ bool TfrmCosti::eventFilter(QObject* watched, QEvent* event) {
             if (takesNoTyping) {
                 const QStringList& items = field == ui->txtGiorno ? costs::dayItems() : costs::monthNames();
                 if (!items.contains(common::Trim(combo->currentText())))
-                    combo->setEditText(QString());
+                    common::emptyField(combo);
             } else if (field == ui->txtImporto) {
                 common::showWhole(ui->txtImporto, common::NormalizzaImporto(ui->txtImporto->text()));
             }
@@ -325,7 +325,7 @@ bool TfrmCosti::eventFilter(QObject* watched, QEvent* event) {
             if (takesNoTyping) {
                 switch (costs::listKey(key)) {
                 case costs::KeyAction::Clear:
-                    combo->setEditText(QString());
+                    common::emptyField(combo);
                     return true;
                 case costs::KeyAction::Swallow:
                     return true;

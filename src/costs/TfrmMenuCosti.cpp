@@ -2,6 +2,7 @@
 
 #include "common/CardFields.h"
 #include "common/Clock.h"
+#include "common/ControlText.h"
 #include "common/FieldFilter.h"
 #include "common/Help.h"
 #include "common/Look.h"
@@ -63,7 +64,7 @@ void TfrmMenuCosti::FormShow() {
         ui->imgEsci->setIcon(QIcon(common::iconPicture(common::Icon::Exit, 40)));
         ui->imgEsci->setIconSize(QSize(40, 40));
     }
-    ui->txtAnnoConsumi->setText(common::today().toString(QStringLiteral("yyyy")));
+    common::setFieldText(ui->txtAnnoConsumi, common::today().toString(QStringLiteral("yyyy")));
     ui->txtAnnoConsumi->setFocus(Qt::OtherFocusReason);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/CommandPictures.h"
+#include "common/ControlText.h"
 #include "common/FieldFilter.h"
 #include "common/Look.h"
 #include "common/Numbers.h"
@@ -97,7 +98,7 @@ QString TfrmMenuRiepSpese::endDate() const {
     return ui->lblDataFine->text();
 }
 void TfrmMenuRiepSpese::setVehicle(const common::PickedVehicle& vehicle) {
-    ui->txtTipologia->setText(vehicle.targa);
+    common::setFieldText(ui->txtTipologia, vehicle.targa);
 }
 void TfrmMenuRiepSpese::hideWaiting() {
     ui->lblAttendere->hide();
@@ -114,9 +115,13 @@ void TfrmMenuRiepSpese::FormShow() {
         ui->impCliente->setIcon(common::commandIcon(common::Command::Import, 30));
         ui->impCliente->setIconSize(QSize(30, 30));
     }
-    for (QComboBox* box : {ui->txtGiornoInizio, ui->txtMeseInizio, ui->txtGiornoFine, ui->txtMeseFine})
-        box->setCurrentIndex(-1); // empties the text too
-    ui->txtAnno->setText(common::today().toString(QStringLiteral("yyyy")));
+    // Emptied as a text of the program's, then unselected: setCurrentIndex(-1) alone would keep the undo
+    // history of a text the user has emptied.
+    for (QComboBox* box : {ui->txtGiornoInizio, ui->txtMeseInizio, ui->txtGiornoFine, ui->txtMeseFine}) {
+        common::emptyField(box);
+        box->setCurrentIndex(-1);
+    }
+    common::setFieldText(ui->txtAnno, common::today().toString(QStringLiteral("yyyy")));
     copyYear();
     ui->txtTipologia->setFocus(Qt::OtherFocusReason);
 }
@@ -145,9 +150,9 @@ bool TfrmMenuRiepSpese::eventFilter(QObject* watched, QEvent* event) {
         if (!common::isFieldFocusChange(event))
             break;
         if (isDay && !costs::dayItems().contains(common::Trim(box->currentText())))
-            box->setEditText(QString());
+            common::emptyField(box);
         else if (isMonth && costs::monthNumber(box->currentText()) == 0)
-            box->setEditText(QString());
+            common::emptyField(box);
         else if (field == ui->txtAnno)
             copyYear();
         break;
@@ -182,7 +187,7 @@ bool TfrmMenuRiepSpese::eventFilter(QObject* watched, QEvent* event) {
             next->setFocus(Qt::TabFocusReason);
             return true;
         case costs::KeyAction::Clear:
-            box->setEditText(QString());
+            common::emptyField(box);
             return true;
         case costs::KeyAction::Swallow:
             return true;
@@ -193,7 +198,7 @@ bool TfrmMenuRiepSpese::eventFilter(QObject* watched, QEvent* event) {
         if (field == ui->txtTipologia) {
             const QString kept = common::Trim(common::UpperAZ(ui->txtTipologia->text()));
             if (kept != ui->txtTipologia->text())
-                ui->txtTipologia->setText(kept);
+                common::setFieldText(ui->txtTipologia, kept);
         } else if (field == ui->txtAnno) {
             copyYear();
         }

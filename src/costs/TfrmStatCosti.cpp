@@ -2,6 +2,7 @@
 
 #include "common/CardPrint.h"
 #include "common/Clock.h"
+#include "common/ControlText.h"
 #include "common/FieldFilter.h"
 #include "common/Help.h"
 #include "common/Look.h"
@@ -105,7 +106,7 @@ void TfrmStatCosti::makeChart() {
 void TfrmStatCosti::FormShow() {
     if (!chartMade_)
         makeChart();
-    ui->txtAnno->setText(common::today().toString(QStringLiteral("yyyy")));
+    common::setFieldText(ui->txtAnno, common::today().toString(QStringLiteral("yyyy")));
     ui->txtAnno->setFocus(Qt::OtherFocusReason);
     chart_->clearSeries();
     ui->panAvvio->show();

@@ -1,6 +1,7 @@
 #include "fleet/TfrmAllegaCartella.h"
 
 #include "common/CommandTable.h"
+#include "common/ControlText.h"
 #include "common/FieldFilter.h"
 #include "common/Misc.h"
 #include "common/Text.h"
@@ -124,13 +125,13 @@ void TfrmAllegaCartella::sfoglia(int slot) {
     const QString destination = attachmentPath(name);
     if (QFileInfo::exists(destination) && !platform::askYesNo(this, kAskOverwrite)) {
         // The slot names the file already in the folder.
-        slots_[slot].file->setText(name);
+        common::setFieldText(slots_[slot].file, name);
         return;
     }
     // Only a file that is really in the folder is named by the slot; a failed copy leaves the folder's file
     // as it was and says so.
     if (platform::copyFileReplacing(source, destination))
-        slots_[slot].file->setText(name);
+        common::setFieldText(slots_[slot].file, name);
     else
         platform::showPlain(this, kCopyFailed);
 }
@@ -140,7 +141,7 @@ void TfrmAllegaCartella::apri(int slot) {
 }
 
 void TfrmAllegaCartella::cancella(int slot) {
-    slots_[slot].file->clear();
+    common::emptyField(slots_[slot].file);
 }
 
 void TfrmAllegaCartella::btnApplicaClick() {
@@ -165,7 +166,7 @@ void TfrmAllegaCartella::showSlots(const QString& callerTag, const QStringList& 
                                    const QStringList& descriptions) {
     ui->lblMemory->setText(callerTag);
     for (int k = 0; k < 3; ++k) {
-        slots_[k].file->setText(files.value(k));
-        slots_[k].desc->setText(descriptions.value(k));
+        common::setFieldText(slots_[k].file, files.value(k));
+        common::setFieldText(slots_[k].desc, descriptions.value(k));
     }
 }

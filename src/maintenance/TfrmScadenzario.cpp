@@ -92,9 +92,9 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent)
         common::takeOnlyFromList(list);
         list->setCurrentIndex(-1);
     }
-    ui->txtOreApp->setEditText(QStringLiteral("00"));
-    ui->txtMinutiApp->setEditText(QStringLiteral("00"));
-    ui->txtCosto->setText(QStringLiteral("0,00"));
+    common::setFieldText(ui->txtOreApp, QStringLiteral("00"));
+    common::setFieldText(ui->txtMinutiApp, QStringLiteral("00"));
+    common::setFieldText(ui->txtCosto, QStringLiteral("0,00"));
     common::filterField(ui->txtAvviso, common::isDigitChar);
     common::filterField(ui->txtCosto, common::isAmountChar);
     common::filterField(ui->txtAnno, common::isDigitChar);
@@ -191,12 +191,12 @@ QDate TfrmScadenzario::calendarDate() const {
 }
 
 void TfrmScadenzario::setVehicle(const common::PickedVehicle& vehicle) {
-    ui->txtVeicolo->setText(vehicle.tipo);
-    ui->txtMarca->setText(vehicle.marca);
-    ui->txtModello->setText(vehicle.modello);
-    ui->txtColore->setText(vehicle.colore);
-    ui->txtAlimentazione->setText(vehicle.alimentazione);
-    ui->txtTarga->setText(vehicle.targa);
+    common::setFieldText(ui->txtVeicolo, vehicle.tipo);
+    common::setFieldText(ui->txtMarca, vehicle.marca);
+    common::setFieldText(ui->txtModello, vehicle.modello);
+    common::setFieldText(ui->txtColore, vehicle.colore);
+    common::setFieldText(ui->txtAlimentazione, vehicle.alimentazione);
+    common::setFieldText(ui->txtTarga, vehicle.targa);
 }
 
 // Start panel.
@@ -205,7 +205,8 @@ void TfrmScadenzario::FormShow() {
     setWindowTitle(kCaption);
     ui->panContainer->hide();
     ui->panAvvio->show();
-    ui->txtAnno->setText(QStringLiteral("%1").arg(common::today().year(), 4, 10, QLatin1Char('0')));
+    common::setFieldText(ui->txtAnno,
+                         QStringLiteral("%1").arg(common::today().year(), 4, 10, QLatin1Char('0')));
     ui->txtAnno->setFocus(Qt::OtherFocusReason);
     scanImminent();
 }
@@ -364,10 +365,10 @@ common::ArchiveFile TfrmScadenzario::openArchive() {
 }
 
 void TfrmScadenzario::resetDateTime() {
-    ui->txtGiorno->setEditText(QString());
-    ui->txtMese->setEditText(QString());
-    ui->txtOreApp->setEditText(QStringLiteral("00"));
-    ui->txtMinutiApp->setEditText(QStringLiteral("00"));
+    common::emptyField(ui->txtGiorno);
+    common::emptyField(ui->txtMese);
+    common::setFieldText(ui->txtOreApp, QStringLiteral("00"));
+    common::setFieldText(ui->txtMinutiApp, QStringLiteral("00"));
     for (QComboBox* list : lists_)
         common::resetSelection(list);
 }
@@ -378,8 +379,8 @@ void TfrmScadenzario::clearFields() {
          {ui->txtAvviso, ui->txtConducente, ui->txtCodFisc, ui->txtRecapito, ui->txtVeicolo, ui->txtMarca,
           ui->txtModello, ui->txtColore, ui->txtAlimentazione, ui->txtTarga, ui->txtManutenzione,
           ui->txtDettagli, ui->txtOfficina, ui->txtContatto, ui->txtNote})
-        edit->clear();
-    ui->txtCosto->setText(QStringLiteral("0,00"));
+        common::emptyField(edit);
+    common::setFieldText(ui->txtCosto, QStringLiteral("0,00"));
     ui->chkDaConfermare->setChecked(false);
     ui->chkEffettuata->setChecked(false);
 }
@@ -413,7 +414,7 @@ void TfrmScadenzario::beforeSave() {
     for (QComboBox* list : lists_)
         common::resetSelection(list);
     if (common::Trim(ui->txtCosto->text()).isEmpty())
-        ui->txtCosto->setText(QStringLiteral("0,00"));
+        common::setFieldText(ui->txtCosto, QStringLiteral("0,00"));
 }
 
 QList<common::StoredAmount> TfrmScadenzario::storedAmounts() const {
@@ -494,7 +495,7 @@ bool TfrmScadenzario::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             switch (common::pickListKey(*static_cast<QKeyEvent*>(event))) {
             case common::PickKey::Clear:
-                list->setEditText(QString());
+                common::emptyField(list);
                 return true;
             case common::PickKey::Swallow:
                 return true;

@@ -4,6 +4,7 @@
 #include "common/CardPrint.h"
 #include "common/Clock.h"
 #include "common/CommandTable.h"
+#include "common/ControlText.h"
 #include "common/FieldFilter.h"
 #include "common/Help.h"
 #include "common/Look.h"
@@ -223,12 +224,12 @@ void TfrmChilometrico::FormClose() {
 }
 
 void TfrmChilometrico::setVehicle(const common::PickedVehicle& vehicle) {
-    ui->txtVeicolo->setText(vehicle.tipo);
-    ui->txtMarca->setText(vehicle.marca);
-    ui->txtModello->setText(vehicle.modello);
-    ui->txtColore->setText(vehicle.colore);
-    ui->txtAlimentazione->setText(vehicle.alimentazione);
-    ui->txtTarga->setText(vehicle.targa);
+    common::setFieldText(ui->txtVeicolo, vehicle.tipo);
+    common::setFieldText(ui->txtMarca, vehicle.marca);
+    common::setFieldText(ui->txtModello, vehicle.modello);
+    common::setFieldText(ui->txtColore, vehicle.colore);
+    common::setFieldText(ui->txtAlimentazione, vehicle.alimentazione);
+    common::setFieldText(ui->txtTarga, vehicle.targa);
 }
 
 // Card form hooks.
@@ -240,12 +241,12 @@ common::ArchiveFile TfrmChilometrico::openArchive() {
 void TfrmChilometrico::clearFields() {
     for (QLineEdit* field : std::as_const(edits_))
         if (field)
-            field->clear();
-    ui->txtCosto->setText(QStringLiteral("0,00"));
+            common::emptyField(field);
+    common::setFieldText(ui->txtCosto, QStringLiteral("0,00"));
     for (QLineEdit* km : std::as_const(kmFields_))
-        km->setText(QStringLiteral("0"));
-    ui->txtDataRil->setText(todayText());
-    ui->txtDataAtt->setText(todayText());
+        common::setFieldText(km, QStringLiteral("0"));
+    common::setFieldText(ui->txtDataRil, todayText());
+    common::setFieldText(ui->txtDataAtt, todayText());
     ui->txtStato->setText(mileage::kValida);
     ui->chkEffettuata->setChecked(false);
 }
@@ -257,7 +258,7 @@ QWidget* TfrmChilometrico::firstField() const {
 void TfrmChilometrico::recordToFields(const common::Record& record) {
     for (int i = 0; i < FieldCount; ++i)
         if (QLineEdit* field = edit(i))
-            field->setText(record.get(i));
+            common::setFieldText(field, record.get(i));
     ui->txtStato->setText(record.get(StatoManutenzione));
     const QString done = record.get(Effettuata);
     if (done == mileage::kDone)
@@ -289,7 +290,7 @@ void TfrmChilometrico::beforeSave() {
     // such a reading is rounded here rather than stored with its comma.
     for (QLineEdit* field : std::as_const(kmFields_))
         if (field->text().contains(QLatin1Char(',')))
-            field->setText(mileage::normaliseKm(field->text()));
+            common::setFieldText(field, mileage::normaliseKm(field->text()));
 }
 
 bool TfrmChilometrico::checkBeforeSave() {
@@ -302,7 +303,7 @@ bool TfrmChilometrico::checkBeforeSave() {
     }
     // The card is valid: what the save stores is completed and computed now.
     if (common::Trim(ui->txtCosto->text()).isEmpty())
-        ui->txtCosto->setText(QStringLiteral("0,00"));
+        common::setFieldText(ui->txtCosto, QStringLiteral("0,00"));
     btnCalcolaClick();
     // The status rule, which runs the due-mileage rule again first.
     btnCalcolaClick();
@@ -315,12 +316,12 @@ bool TfrmChilometrico::checkBeforeSave() {
 }
 
 void TfrmChilometrico::duplicateFields() {
-    ui->txtDataInt->clear();
-    ui->txtKmRil->setText(QStringLiteral("0"));
-    ui->txtProssima->setText(QStringLiteral("0"));
-    ui->txtKmAttuali->setText(QStringLiteral("0"));
-    ui->txtDataRil->setText(todayText());
-    ui->txtDataAtt->setText(todayText());
+    common::emptyField(ui->txtDataInt);
+    common::setFieldText(ui->txtKmRil, QStringLiteral("0"));
+    common::setFieldText(ui->txtProssima, QStringLiteral("0"));
+    common::setFieldText(ui->txtKmAttuali, QStringLiteral("0"));
+    common::setFieldText(ui->txtDataRil, todayText());
+    common::setFieldText(ui->txtDataAtt, todayText());
     ui->txtStato->setText(mileage::kValida);
     ui->chkEffettuata->setChecked(false);
     btnCalcolaClick();
@@ -335,9 +336,9 @@ void TfrmChilometrico::btnCalcolaClick() {
     const bool ok = mileage::dueMileageRule(r);
     if (!ok)
         platform::showKinded(this, platform::MsgKind::Warning, mileage::kInvalidReadings);
-    ui->txtKmRil->setText(r.kmRil);
-    ui->txtOgni->setText(r.ogni);
-    ui->txtProssima->setText(r.prossima);
+    common::setFieldText(ui->txtKmRil, r.kmRil);
+    common::setFieldText(ui->txtOgni, r.ogni);
+    common::setFieldText(ui->txtProssima, r.prossima);
     if (!ok)
         ui->txtKmRil->setFocus(Qt::OtherFocusReason);
 }
@@ -347,8 +348,8 @@ bool TfrmChilometrico::statusPart() {
     const bool ok = mileage::statusRule(r);
     if (!ok)
         platform::showKinded(this, platform::MsgKind::Warning, mileage::kInvalidReadings);
-    ui->txtProssima->setText(r.prossima);
-    ui->txtKmAttuali->setText(r.kmAttuali);
+    common::setFieldText(ui->txtProssima, r.prossima);
+    common::setFieldText(ui->txtKmAttuali, r.kmAttuali);
     ui->txtStato->setText(r.stato);
     if (!ok)
         ui->txtKmAttuali->setFocus(Qt::OtherFocusReason);
@@ -407,13 +408,13 @@ void TfrmChilometrico::cmdGuidaClick() {
 }
 
 void TfrmChilometrico::btnDataRilClick() {
-    ui->txtDataRil->setText(todayText());
+    common::setFieldText(ui->txtDataRil, todayText());
 }
 void TfrmChilometrico::impDataIntClick() {
-    ui->txtDataInt->setText(todayText());
+    common::setFieldText(ui->txtDataInt, todayText());
 }
 void TfrmChilometrico::impDataAttClick() {
-    ui->txtDataAtt->setText(todayText());
+    common::setFieldText(ui->txtDataAtt, todayText());
 }
 
 void TfrmChilometrico::btnCodFiscClick() {
@@ -475,7 +476,7 @@ bool TfrmChilometrico::eventFilter(QObject* watched, QEvent* event) {
             if (!common::isFieldFocusChange(event))
                 break;
             if (kmFields_.contains(field))
-                field->setText(mileage::normaliseKm(field->text()));
+                common::setFieldText(field, mileage::normaliseKm(field->text()));
             else if (field == ui->txtCosto)
                 common::showWhole(field, common::NormalizzaImporto(field->text()));
             break;

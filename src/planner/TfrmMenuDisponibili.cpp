@@ -1,6 +1,7 @@
 #include "planner/TfrmMenuDisponibili.h"
 
 #include "common/Clock.h"
+#include "common/ControlText.h"
 #include "common/Failure.h"
 #include "common/FieldFilter.h"
 #include "common/Help.h"
@@ -176,7 +177,7 @@ void TfrmMenuDisponibili::FormShow() {
     }
     common::sortLines(lines);
     lines_->setLines(lines, ui->lstRecords->fontMetrics());
-    ui->txtAnnoFatture->setText(common::today().toString(QStringLiteral("yyyy")));
+    common::setFieldText(ui->txtAnnoFatture, common::today().toString(QStringLiteral("yyyy")));
     ui->lblMemory->setText(QStringLiteral("avvio"));
     ui->txtAnnoFatture->setFocus();
 }

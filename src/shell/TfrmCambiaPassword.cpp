@@ -1,6 +1,7 @@
 #include "shell/TfrmCambiaPassword.h"
 
 #include "common/CommandTable.h"
+#include "common/ControlText.h"
 #include "common/Look.h"
 #include "common/Pictures.h"
 #include "common/Text.h"
@@ -54,9 +55,9 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
 TfrmCambiaPassword::~TfrmCambiaPassword() = default;
 
 void TfrmCambiaPassword::FormShow() {
-    ui->txtPasswordOld->clear();
-    ui->txtPasswordNew->clear();
-    ui->txtConferma->clear();
+    common::emptyField(ui->txtPasswordOld);
+    common::emptyField(ui->txtPasswordNew);
+    common::emptyField(ui->txtConferma);
     ui->lblMemory->clear();
     ui->txtPasswordOld->setFocus();
 }
@@ -182,7 +183,7 @@ void TfrmCambiaPassword::cmdOKClick() {
 
         if (stored != Trim(common::UpperAZ(ui->txtPasswordOld->text()))) {
             platform::showPlain(this, QStringLiteral("Attenzione: vecchia password errata."));
-            ui->txtPasswordOld->clear();
+            common::emptyField(ui->txtPasswordOld);
             ui->txtPasswordOld->setFocus();
             return;
         }
@@ -190,8 +191,8 @@ void TfrmCambiaPassword::cmdOKClick() {
             platform::showPlain(this,
                                 QStringLiteral("Attenzione: la nuova password non è stata confermata "
                                                "correttamente. E' necessario reinserire entrambi i valori."));
-            ui->txtPasswordNew->clear();
-            ui->txtConferma->clear();
+            common::emptyField(ui->txtPasswordNew);
+            common::emptyField(ui->txtConferma);
             ui->txtPasswordNew->setFocus();
             return;
         }
@@ -205,8 +206,8 @@ void TfrmCambiaPassword::cmdOKClick() {
                                                      "valori.")
                                     : QStringLiteral("Attenzione: la nuova password contiene caratteri non "
                                                      "ammessi. E' necessario reinserire entrambi i valori."));
-            ui->txtPasswordNew->clear();
-            ui->txtConferma->clear();
+            common::emptyField(ui->txtPasswordNew);
+            common::emptyField(ui->txtConferma);
             ui->txtPasswordNew->setFocus();
             return;
         }

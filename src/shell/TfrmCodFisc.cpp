@@ -1,5 +1,6 @@
 #include "shell/TfrmCodFisc.h"
 
+#include "common/ControlText.h"
 #include "common/FieldFilter.h"
 #include "common/Text.h"
 #include "platform/Dialogs.h"
@@ -76,5 +77,5 @@ void TfrmCodFisc::btnChiudiClick() {
 }
 
 void TfrmCodFisc::setCode(const QString& code) {
-    ui->txtCodFisc->setText(code);
+    common::setFieldText(ui->txtCodFisc, code);
 }

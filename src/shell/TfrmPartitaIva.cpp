@@ -1,5 +1,6 @@
 #include "shell/TfrmPartitaIva.h"
 
+#include "common/ControlText.h"
 #include "common/FieldFilter.h"
 #include "common/Text.h"
 #include "platform/Dialogs.h"
@@ -84,5 +85,5 @@ void TfrmPartitaIva::btnChiudiClick() {
 }
 
 void TfrmPartitaIva::setNumber(const QString& number) {
-    ui->txtPartitaIva->setText(number);
+    common::setFieldText(ui->txtPartitaIva, number);
 }

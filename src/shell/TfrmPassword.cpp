@@ -1,6 +1,7 @@
 #include "shell/TfrmPassword.h"
 
 #include "common/CommandTable.h"
+#include "common/ControlText.h"
 #include "common/Failure.h"
 #include "common/Look.h"
 #include "common/Pictures.h"
@@ -110,7 +111,7 @@ void TfrmPassword::cmdOKClick() {
         return;
     }
     platform::showPlain(this, QStringLiteral("Attenzione: password errata."));
-    ui->txtPassword->clear();
+    common::emptyField(ui->txtPassword);
     ui->txtPassword->setFocus();
 }
 
@@ -126,7 +127,7 @@ void TfrmPassword::cmdEsciClick() {
 }
 
 void TfrmPassword::showEmpty() {
-    ui->txtPassword->clear();
+    common::emptyField(ui->txtPassword);
     ui->lblMemory->clear();
     show();
     ui->txtPassword->setFocus();

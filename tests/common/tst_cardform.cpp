@@ -3,6 +3,7 @@
 #include "ModalAnswerer.h"
 #include "TestFolder.h"
 #include "common/CardForm.h"
+#include "common/ControlText.h"
 #include "common/FieldFilter.h"
 #include "common/Text.h"
 #include "platform/Clipboard.h"
@@ -49,13 +50,13 @@ protected:
         return common::ArchiveFile(QStringLiteral("piccolo.pro"), smallLayout());
     }
     void clearFields() override {
-        nome->clear();
-        note->setText("0,00");
+        common::emptyField(nome);
+        common::setFieldText(note, "0,00");
     }
     QWidget* firstField() const override { return nome; }
     void recordToFields(const common::Record& r) override {
-        nome->setText(r.get(0));
-        note->setText(r.get(1));
+        common::setFieldText(nome, r.get(0));
+        common::setFieldText(note, r.get(1));
     }
     void fieldsToRecord(common::Record& r) const override {
         r.set(0, nome->text());
@@ -78,7 +79,7 @@ protected:
         return {{nome, "manca il nome"}};
     }
     bool duplicateOpensArchive() const override { return opensOnDuplicate; }
-    void duplicateFields() override { note->setText("0,00"); }
+    void duplicateFields() override { common::setFieldText(note, "0,00"); }
 };
 
 } // namespace

@@ -279,11 +279,14 @@ void TestListWindow::findWindow() {
     QTest::mouseClick(window.findButton, Qt::LeftButton);
     QCOMPARE(window.selectedIndex(), 0);
     QCOMPARE(ProvaList::last, QString("fiat"));
-    // Closing removes the lines; showing again empties the find text and the kind's last text.
+    // Closing removes the lines; showing again empties the find text and the kind's last text, and no undo
+    // brings the text back.
     window.close();
     QVERIFY(window.lines().isEmpty());
     window.show();
     QCOMPARE(ProvaList::last, QString());
+    QCOMPARE(window.find->text(), QString());
+    QTest::keyClick(window.find, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window.find->text(), QString());
 }
 

@@ -7,8 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace testsupport {
@@ -92,6 +94,35 @@ QString CardContract::fieldText(int required) const {
 void CardContract::setFields(const QStringList& texts) {
     for (int i = 0; i < texts.size(); ++i)
         common::setControlText(field(i), texts.at(i));
+}
+
+namespace {
+QLineEdit* editorOf(QWidget* field) {
+    if (auto* list = qobject_cast<QComboBox*>(field))
+        return list->lineEdit();
+    return qobject_cast<QLineEdit*>(field);
+}
+} // namespace
+
+// The one-line fields and drop-downs the card shows for editing. A read-only field (a date that only the
+// picker sets) has no undo.
+QList<QWidget*> CardContract::editableFields() const {
+    QList<QWidget*> fields;
+    for (QLineEdit* edit : card_->findChildren<QLineEdit*>()) {
+        auto* list = qobject_cast<QComboBox*>(edit->parentWidget());
+        QWidget* field = list ? static_cast<QWidget*>(list) : edit;
+        if (!edit->isReadOnly() && field->window() == card_ && field->isVisibleTo(card_) &&
+            field->isEnabled())
+            fields.append(field);
+    }
+    return fields;
+}
+
+QStringList CardContract::fieldTexts(const QList<QWidget*>& fields) const {
+    QStringList texts;
+    for (QWidget* field : fields)
+        texts.append(field->objectName() + QLatin1Char('=') + common::controlText(field));
+    return texts;
 }
 
 QStringList CardContract::marked(int n) const {
@@ -310,6 +341,60 @@ void CardContract::newCardAfterDuplicate() {
     QCOMPARE(card_->focusWidget(),
              spec_.firstField.isEmpty() ? field(0) : child<QWidget>(card_, spec_.firstField));
     QCOMPARE(folder_->read(spec_.archive), archiveOf(2));
+}
+
+void CardContract::undoAfterNew_data() {
+    QTest::addColumn<bool>("fromRecord"); // New from a saved record on show, not from the typed card
+    QTest::newRow("typed on a new card") << false;
+    QTest::newRow("record on show") << true;
+}
+
+// New sets every field as a text of the program's, which starts the field's undo history again: an undo
+// brings back neither what was typed nor the record on show, so the next save cannot store either in the
+// new record.
+void CardContract::undoAfterNew() {
+    QFETCH(bool, fromRecord);
+    run(Command::New);
+    const QList<QWidget*> fields = editableFields();
+    QVERIFY(!fields.isEmpty());
+    const QStringList fresh = fieldTexts(fields);
+    {
+        ModalAnswerer answerer; // a field's check on leaving may warn
+        for (QWidget* field : fields) {
+            field->setFocus(Qt::OtherFocusReason);
+            editorOf(field)->selectAll();
+            const QString before = common::controlText(field);
+            QTest::keyClicks(field, QStringLiteral("12"));
+            // A drop-down may take nothing but an entry of its list.
+            if (qobject_cast<QLineEdit*>(field))
+                QVERIFY2(common::controlText(field) != before, qPrintable(field->objectName()));
+        }
+    }
+    if (fromRecord) {
+        setFields(spec_.sample);
+        run(Command::Save);
+        QCOMPARE(position(), QString("1"));
+        run(Command::New);
+        run(Command::First);
+        QCOMPARE(position(), QString("1"));
+    }
+    run(Command::New);
+    QCOMPARE(fieldTexts(fields), fresh);
+    {
+        ModalAnswerer answerer;
+        for (QWidget* field : fields) {
+            field->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        }
+    }
+    QCOMPARE(fieldTexts(fields), fresh);
+    setFields(spec_.sample);
+    const auto seen = run(Command::Save);
+    COMPARE_ONE_BOX(seen, spec_.appended, QMessageBox::Information);
+    const int size = recordSize();
+    const QByteArray bytes = folder_->read(spec_.archive);
+    QCOMPARE(bytes.size(), (fromRecord ? 2 : 1) * size);
+    QCOMPARE(bytes.mid(bytes.size() - size), spec_.record(spec_.sample));
 }
 
 } // namespace testsupport

@@ -1,5 +1,5 @@
 // The behaviour every card shares (navigation, required fields in order, save with the bytes on disk, new
-// card, duplicate), run as one QtTest object on any card.
+// card, duplicate, no undo past a new card), run as one QtTest object on any card.
 //
 // Usage, in a card's test executable:
 //     testsupport::CardSpec spec;
@@ -73,6 +73,8 @@ private Q_SLOTS:
     void saveFailures();
     void duplicateThenSave();
     void newCardAfterDuplicate();
+    void undoAfterNew_data();
+    void undoAfterNew();
 
 private:
     QList<SeenBox> run(Command command);
@@ -83,6 +85,8 @@ private:
     int requiredIndex(const QString& name) const;
     void setFields(const QStringList& texts);
     QStringList marked(int n) const; // the required texts of navigation record n
+    QList<QWidget*> editableFields() const;
+    QStringList fieldTexts(const QList<QWidget*>& fields) const; // "name=text" each
     QByteArray archiveOf(int records) const;
     int recordSize() const;
 
