@@ -383,7 +383,7 @@ void checkInsert(const Field& f, const State& before, const std::optional<QStrin
     if (expected == before.text) {
         // The same text again: nothing to tell apart, but where only the rewrite's trim made it so; the same
         // characters over a selection are an edit, as in a plain line edit.
-        if (common::Trim(tried) != tried)
+        if (f.typed && common::Trim(tried) != tried)
             check(after == before, f, how, before.text, after.text);
         else
             check(after.text == before.text, f, how, before.text, after.text);
@@ -552,6 +552,8 @@ void inputMethod(Field& f, Bytes& bytes, int updates = 0) {
         }
     }
     // A composition that begins over a selection removes it, as an edit the rule judges.
+    if (updates > 0)
+        compare(f, start, "composition");
     const State before = capture(f.line);
     if (before.text != start.text)
         check(start.start >= 0 && before.text == rewritten(f, *removed(start, 0)) &&
