@@ -180,12 +180,8 @@ QString TfrmCosti::costFile() const {
 }
 
 void TfrmCosti::setVehicle(const common::PickedVehicle& v) {
-    common::setControlText(ui->txtVeicolo, v.tipo);
-    common::setFieldText(ui->txtMarca, v.marca);
-    common::setFieldText(ui->txtModello, v.modello);
-    common::setFieldText(ui->txtColore, v.colore);
-    common::setFieldText(ui->txtAlimentazione, v.alimentazione);
-    common::setFieldText(ui->txtTarga, v.targa);
+    common::writeVehicle(
+        v, {ui->txtVeicolo, ui->txtMarca, ui->txtModello, ui->txtColore, ui->txtAlimentazione, ui->txtTarga});
 }
 
 void TfrmCosti::FormShow() {

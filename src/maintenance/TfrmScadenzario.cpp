@@ -191,12 +191,8 @@ QDate TfrmScadenzario::calendarDate() const {
 }
 
 void TfrmScadenzario::setVehicle(const common::PickedVehicle& vehicle) {
-    common::setFieldText(ui->txtVeicolo, vehicle.tipo);
-    common::setFieldText(ui->txtMarca, vehicle.marca);
-    common::setFieldText(ui->txtModello, vehicle.modello);
-    common::setFieldText(ui->txtColore, vehicle.colore);
-    common::setFieldText(ui->txtAlimentazione, vehicle.alimentazione);
-    common::setFieldText(ui->txtTarga, vehicle.targa);
+    common::writeVehicle(vehicle, {ui->txtVeicolo, ui->txtMarca, ui->txtModello, ui->txtColore,
+                                   ui->txtAlimentazione, ui->txtTarga});
 }
 
 // Start panel.
