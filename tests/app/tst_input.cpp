@@ -24,6 +24,7 @@
 #include "costs/TfrmRiepSpese.h"
 #include "costs/TfrmStatCosti.h"
 #include "fleet/SchedaVeicolo.h"
+#include "fleet/TfrmExpVeicolario.h"
 #include "fleet/TfrmTrovaAutomezzi.h"
 #include "fleet/TfrmVeicolario.h"
 #include "maintenance/SchedaScadenza.h"
@@ -34,6 +35,7 @@
 #include "planner/SchedaPlanning.h"
 #include "planner/TfrmMenuDisponibili.h"
 #include "planner/TfrmPlanning.h"
+#include "platform/Ansi.h"
 #include "platform/Clipboard.h"
 #include "shell/TfrmCodFisc.h"
 #include "shell/TfrmPartitaIva.h"
@@ -53,6 +55,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QtTest>
 
 #include <functional>
@@ -466,6 +469,8 @@ private Q_SLOTS:
     void programsSameTextStartsTheHistoryAgain();
     void storedTextTakesOnlyTheCodePage_data();
     void storedTextTakesOnlyTheCodePage();
+    void exportCellTakesOnlyTheCodePage_data();
+    void exportCellTakesOnlyTheCodePage();
 
 private:
     OpenWindow open(const QString& window);
@@ -2555,6 +2560,53 @@ void TestInput::describeAttachment(const QString& name, const QString& field, Ro
     QCOMPARE(run.windows, QStringList{"frmAllegaCartella"});
     saveCard(w.save);
     QCOMPARE(stored(w, field), described);
+}
+
+// A cell of an export grid takes what the exported file holds: the file holds the fitted text in
+// Windows-1252, never a "?" for a letter.
+void TestInput::exportCellTakesOnlyTheCodePage_data() {
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("cell");
+    // Not the context menu: on the offscreen platform the window is no longer active once the menu closes,
+    // which ends the cell's editing.
+    const std::pair<Route, const char*> routes[] = {{Route::Typed, "typed"},
+                                                    {Route::Keys, "Ctrl+V"},
+                                                    {Route::Method, "input method"},
+                                                    {Route::Drop, "drop"}};
+    for (const auto& [route, how] : routes)
+        QTest::addRow("marked letter %s", how)
+            << route << QString::fromUtf8("Ștefan") << QByteArray("Stefan");
+    QTest::newRow("stroked letter and euro pasted")
+        << Route::Keys << QString::fromUtf8("Łada Niva €") << QByteArray("Lada Niva \x80");
+}
+
+void TestInput::exportCellTakesOnlyTheCodePage() {
+    QFETCH(Route, route);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, cell);
+    using namespace fleet::SchedaVeicolo;
+    testsupport::writeVehicles({{{Tipo, "Autovettura"}, {Marca, "Fiat"}, {Note, "vecchia"}}});
+    TfrmExpVeicolario exporter;
+    showActive(&exporter);
+    auto* view = child<QTableView>(&exporter, "grdRecords");
+    const QModelIndex note = view->model()->index(0, 25);
+    QCOMPARE(note.data().toString(), QString("vecchia"));
+    view->setCurrentIndex(note);
+    view->edit(note);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->clear();
+    deliver(editor, route, text);
+    const QString shown = platform::fromAnsi(cell);
+    QCOMPARE(editor->text(), shown);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(note.data().toString(), shown);
+    testsupport::ModalAnswerer answers({QString::fromUtf8("Sì"), "No"});
+    QTest::mouseClick(child<QAbstractButton>(&exporter, "cmdEsporta"), Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 2);
+    const QByteArray file = folder_->read("Parco_Automezzi.xls");
+    QVERIFY(file.contains(">" + cell + "</td>"));
 }
 
 int main(int argc, char** argv) {
