@@ -1,12 +1,14 @@
 // What the user's input does to what the windows keep and store: Enter on a check box, free-text drop-downs,
-// drop-downs filled only from their lists, the fields' leave handlers, and pasted or dropped texts, each rule
-// over every window it concerns.
+// drop-downs filled only from their lists, the fields' leave handlers, pasted or dropped texts, and stored
+// texts kept to the code page of their files, each rule over every window it concerns.
 #include "../costs/CostFixture.h"
+#include "../fleet/VehicleFixture.h"
 #include "Controls.h"
 #include "ModalAnswerer.h"
 #include "ModalRun.h"
 #include "TestFolder.h"
 #include "app/Program.h"
+#include "booking/Openers.h"
 #include "booking/TfrmGiorno.h"
 #include "booking/TfrmIntervallo.h"
 #include "common/Archive.h"
@@ -23,13 +25,18 @@
 #include "costs/TfrmRiepSpese.h"
 #include "costs/TfrmStatCosti.h"
 #include "fleet/SchedaVeicolo.h"
+#include "fleet/TfrmExpVeicolario.h"
+#include "fleet/TfrmTrovaAutomezzi.h"
 #include "fleet/TfrmVeicolario.h"
 #include "maintenance/SchedaScadenza.h"
 #include "maintenance/TfrmScadenzario.h"
 #include "mileage/SchedaChilometrico.h"
 #include "mileage/TfrmChilometrico.h"
+#include "planner/DayCalendar.h"
+#include "planner/SchedaPlanning.h"
 #include "planner/TfrmMenuDisponibili.h"
 #include "planner/TfrmPlanning.h"
+#include "platform/Ansi.h"
 #include "platform/Clipboard.h"
 #include "shell/TfrmCodFisc.h"
 #include "shell/TfrmPartitaIva.h"
@@ -42,12 +49,14 @@
 #include <QDropEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QtTest>
 
 #include <functional>
@@ -318,6 +327,22 @@ bool welcomed(const QDropEvent& event) {
     return event.isAccepted() && event.dropAction() != Qt::IgnoreAction;
 }
 
+// Types text key by key as a keyboard sends it. QTest::keyClicks takes only ASCII: any other character comes
+// as a key of its own whose text is that character, a pair of surrogates as one key.
+void typeKeys(QWidget* field, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(field, char(ch.unicode()));
+            continue;
+        }
+        const qsizetype size = ch.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const Qt::Key key = ch.isLetter() ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, field, key, text.mid(i, size), Qt::NoModifier);
+        i += size - 1;
+    }
+}
+
 // Brings text to the focused field by the route: Ctrl+V, the context menu's Paste, a drop from outside, the
 // keys, or an input method's commit. A drop tells in dropTaken whether it reached its source as done:
 // accepted, with an action; the field welcomes the drag while it hovers exactly when it takes the drop.
@@ -325,7 +350,7 @@ void deliver(QWidget* field, Route route, const QString& text, bool* dropTaken =
     QLineEdit* line = lineOf(field);
     switch (route) {
     case Route::Typed:
-        QTest::keyClicks(field, text);
+        typeKeys(field, text);
         break;
     case Route::Keys:
         platform::setClipboardText(text);
@@ -361,6 +386,32 @@ void deliver(QWidget* field, Route route, const QString& text, bool* dropTaken =
         break;
     }
     }
+}
+
+// Brings text into the emptied control by the route and checks that it shows shown. An edit that shows
+// nothing (shown empty) must have been refused whole: the redo of an undone paste is still there.
+void bringIn(QWidget* control, Route route, const QString& text, const QString& shown) {
+    QLineEdit* edit = lineOf(control);
+    control->setFocus(Qt::TabFocusReason);
+    edit->clear();
+    QCOMPARE(QApplication::focusWidget(), control);
+    const bool refused = shown.isEmpty();
+    const QString before = QStringLiteral("ROSSI");
+    if (refused) {
+        deliver(control, Route::Keys, before);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QString());
+        QVERIFY(edit->isRedoAvailable());
+    }
+    bool dropTaken = false;
+    deliver(control, route, text, &dropTaken);
+    QCOMPARE(edit->text(), shown);
+    if (route == Route::Drop)
+        QCOMPARE(dropTaken, !refused);
+    if (!refused)
+        return;
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(edit->text(), before);
 }
 
 } // namespace
@@ -419,6 +470,10 @@ private Q_SLOTS:
     void programsSameTextStartsTheHistoryAgain();
     void undoStepsAsAPlainLineEdit_data();
     void undoStepsAsAPlainLineEdit();
+    void storedTextTakesOnlyTheCodePage_data();
+    void storedTextTakesOnlyTheCodePage();
+    void exportCellTakesOnlyTheCodePage_data();
+    void exportCellTakesOnlyTheCodePage();
 
 private:
     OpenWindow open(const QString& window);
@@ -427,6 +482,12 @@ private:
     // Leaves field, which then shows left; a card then saves, and stores left in storedField.
     void leaveThenSave(const OpenWindow& open, QWidget* field, const QString& left,
                        const QString& storedField);
+    // Brings text into a day's booking of the 2025 planner by the day's dialog or the interval one, applies
+    // it and closes the planner, which saves its file.
+    void bookThroughThePlanner(const QString& dialog, Route route, const QString& text, const QString& shown);
+    // Brings text into an attachment's description of the vehicle card, applies it and saves the card.
+    void describeAttachment(const QString& name, const QString& field, Route route, const QString& text,
+                            const QString& shown);
     void leave(const OpenWindow& open) const {
         child<QWidget>(open.window, open.leaveTo)->setFocus(Qt::TabFocusReason);
     }
@@ -474,6 +535,12 @@ OpenWindow TestInput::open(const QString& window) {
         return openVehicle();
     if (window == "day")
         return openDay(day_);
+    if (window == "vehicle search") {
+        auto* search = new TfrmTrovaAutomezzi;
+        common::WindowRegistry::instance().add(search);
+        showActive(search);
+        return {search, "btnCerca", {}, {}, nullptr};
+    }
     if (window == "fiscal code") {
         check_ = std::make_unique<TfrmCodFisc>();
         showActive(check_.get());
@@ -2420,6 +2487,248 @@ void TestInput::undoStepsAsAPlainLineEdit() {
         settled();
         QCOMPARE(state(line), state(&plain));
     }
+}
+
+// A text field whose file stores Windows-1252 takes only what the code page holds, by every way in: a letter
+// outside it comes without its mark or its stroke, any other character is left out, an edit left with
+// nothing is refused, and what the code page holds comes as it is, a "?" too. The file then holds what the
+// field shows. A search filter is never stored and keeps what is typed.
+void TestInput::storedTextTakesOnlyTheCodePage_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field"); // stored by the card's save, "planner" by the planner's close
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // empty: the edit is refused
+    const std::pair<Route, const char*> routes[] = {{Route::Typed, "typed"},
+                                                    {Route::Keys, "Ctrl+V"},
+                                                    {Route::Menu, "context menu"},
+                                                    {Route::Method, "input method"},
+                                                    {Route::Drop, "drop"}};
+    const struct {
+        const char* window;
+        const char* name;
+        const char* field;
+        const char* shown; // of "Ștefan-Łada"
+    } fields[] = {
+        {"vehicle", "txtNote", "Note", "Stefan-Lada"},
+        {"vehicle", "txtTarga", "Targa", "STEFAN-LADA"},
+        {"attachments", "txtDesc01", "Desc01", "Stefan-Lada"},
+        {"schedule", "txtDettagli", "Dettagli", "Stefan-Lada"},
+        {"mileage", "txtOfficina", "Officina", "Stefan-Lada"},
+        {"costs", "txtNote", "Note", "Stefan-Lada"},
+        {"costs", "txtCausale", "Causale", "Stefan-Lada"},
+        {"day", "txtPrenotazione", "planner", "Stefan-Lada"},
+        {"interval", "txtPrenotazione", "planner", "Stefan-Lada"},
+    };
+    for (const auto& f : fields)
+        for (const auto& [route, how] : routes)
+            QTest::addRow("%s %s, marked and stroked letters %s", f.window, f.name, how)
+                << f.window << f.name << f.field << route << QString::fromUtf8("Ștefan-Łada")
+                << QString::fromUtf8(f.shown);
+
+    const struct {
+        const char* window;
+        const char* name;
+        const char* field;
+        Route route;
+        const char* text;
+        const char* shown;
+        const char* what;
+    } cases[] = {
+        {"vehicle", "txtMarca", "Marca", Route::Typed, "Mărășești", "Marasesti", "marked letters typed"},
+        {"day", "txtPrenotazione", "planner", Route::Typed, "Mărășești", "Marasesti", "marked letters typed"},
+        {"vehicle", "txtMarca", "Marca", Route::Keys, "Łada Niva €", "Lada Niva €", "stroked letter pasted"},
+        {"costs", "txtCausale", "Causale", Route::Menu, "Łada Niva €", "Lada Niva €",
+         "stroked letter pasted"},
+        {"day", "txtPrenotazione", "planner", Route::Keys, "Łada Niva €", "Lada Niva €",
+         "stroked letter pasted"},
+        {"vehicle", "txtNote", "Note", Route::Keys, "S\u0326tefan e\u0301", "Stefan é",
+         "letters and their combining marks pasted"},
+        {"mileage", "txtOfficina", "Officina", Route::Method, "S\u0326tefan e\u0301", "Stefan é",
+         "letters and their combining marks committed"},
+        {"schedule", "txtDettagli", "Dettagli", Route::Keys, "a😀b", "ab", "emoji in a text pasted"},
+        {"mileage", "txtOfficina", "Officina", Route::Drop, "a😀b", "ab", "emoji in a text dropped"},
+        {"vehicle", "txtTarga", "Targa", Route::Typed, "a😀b", "AB", "emoji in a text typed"},
+        {"day", "txtPrenotazione", "planner", Route::Method, "a😀b", "ab", "emoji in a text committed"},
+        {"costs", "txtCausale", "Causale", Route::Method, "😀", "", "emoji alone committed"},
+        {"interval", "txtPrenotazione", "planner", Route::Typed, "😀", "", "emoji alone typed"},
+        {"vehicle", "txtNote", "Note", Route::Typed, "a\u2028b", "ab", "line separator as a key's text"},
+        {"costs", "txtCausale", "Causale", Route::Typed, "a\u2028b", "ab", "line separator as a key's text"},
+        {"interval", "txtPrenotazione", "planner", Route::Typed, "a\u2028b", "ab",
+         "line separator as a key's text"},
+        {"vehicle", "txtNote", "Note", Route::Typed, "\u2028", "", "line separator alone as a key's text"},
+        {"vehicle", "txtTarga", "Targa", Route::Keys, "ab-ă 12", "AB-A 12", "marked letter in a plate"},
+        {"day", "txtPrenotazione", "planner", Route::Typed, "à è € “x”", "à è € “x”", "code page typed"},
+        {"costs", "txtCausale", "Causale", Route::Drop, "à è € “x”", "à è € “x”", "code page dropped"},
+        {"vehicle", "txtNote", "Note", Route::Typed, "Va bene?", "Va bene?", "question mark typed"},
+        {"costs", "txtCausale", "Causale", Route::Typed, "?", "?", "question mark typed"},
+        {"interval", "txtPrenotazione", "planner", Route::Typed, "Rossi?", "Rossi?", "question mark typed"},
+        {"vehicle search", "txtMarca", "", Route::Typed, "Ș", "Ș", "filter keeps what is typed"},
+        {"vehicle search", "txtMarca", "", Route::Keys, "Ștefan 😀", "Ștefan 😀",
+         "filter keeps what is pasted"},
+    };
+    for (const auto& c : cases)
+        QTest::addRow("%s %s, %s", c.window, c.name, c.what)
+            << c.window << c.name << c.field << c.route << QString::fromUtf8(c.text)
+            << QString::fromUtf8(c.shown);
+    for (const auto& [route, how] : routes) {
+        QTest::addRow("vehicle txtNote, emoji alone %s", how)
+            << "vehicle"
+            << "txtNote"
+            << "Note" << route << QString::fromUtf8("😀") << QString();
+        QTest::addRow("vehicle txtNote, code page %s", how)
+            << "vehicle"
+            << "txtNote"
+            << "Note" << route << QString::fromUtf8("à è € “x”") << QString::fromUtf8("à è € “x”");
+    }
+}
+
+void TestInput::storedTextTakesOnlyTheCodePage() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(Route, route);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    if (field == "planner")
+        return bookThroughThePlanner(window, route, text, shown);
+    if (window == "attachments")
+        return describeAttachment(name, field, route, text, shown);
+    const OpenWindow w = open(window);
+    auto* control = child<QWidget>(w.window, name);
+    bringIn(control, route, text, shown);
+    if (QTest::currentTestFailed() || field.isEmpty())
+        return;
+    const QString kept = lineOf(control)->text();
+    child<QWidget>(w.window, name == "txtMarca" ? "txtModello" : "txtMarca")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(lineOf(control)->text(), kept);
+    saveCard(w.save);
+    QCOMPARE(stored(w, field), kept);
+}
+
+void TestInput::bookThroughThePlanner(const QString& dialog, Route route, const QString& text,
+                                      const QString& shown) {
+    using namespace fleet::SchedaVeicolo;
+    booking::registerWithPlanner();
+    testsupport::writeVehicles(
+        {{{Tipo, "Autovettura"}, {Marca, "Fiat"}, {Modello, "Panda"}, {Targa, "AB1"}}});
+    auto& registry = common::WindowRegistry::instance();
+    auto* start = new QWidget;
+    start->setObjectName("frmAvvio");
+    registry.add(start);
+    auto* entry = new TfrmMenuDisponibili;
+    registry.add(entry);
+    auto* planning = new TfrmPlanning;
+    registry.add(planning);
+    showActive(entry);
+    auto* vehicles = child<QListView>(entry, "lstRecords");
+    vehicles->setCurrentIndex(vehicles->model()->index(0, 0));
+    child<QLineEdit>(entry, "txtAnnoFatture")->setText("2025");
+    child<QAbstractButton>(entry, "btnApriFatture")->click();
+    QVERIFY(planning->isVisible());
+
+    const bool day = dialog == "day";
+    const int slot = planner::slotOf(4, 3);
+    QString booked;
+    const testsupport::ModalRun run = testsupport::runModal(
+        [&] {
+            if (day)
+                QTest::mouseClick(child<QWidget>(planning, "lib" + planner::cellSuffix(slot)),
+                                  Qt::LeftButton);
+            else
+                child<QAbstractButton>(planning, "cmdIntervallo")->click();
+        },
+        [&](QWidget* window) {
+            if (!day)
+                fill(window, {{"txtGiornoInizio", "03"},
+                              {"txtMeseInizio", "Aprile"},
+                              {"txtGiornoFine", "03"},
+                              {"txtMeseFine", "Aprile"}});
+            auto* field = child<QLineEdit>(window, "txtPrenotazione");
+            bringIn(field, route, text, shown);
+            if (QTest::currentTestFailed())
+                return;
+            booked = field->text();
+            child<QAbstractButton>(window, "btnChiudi")->click();
+        },
+        {QString::fromUtf8("Sì")});
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(run.windows, QStringList{day ? "frmGiorno" : "frmIntervallo"});
+    QCOMPARE(planning->dayText(slot), booked);
+    planning->close();
+    planner::DayTexts days;
+    QVERIFY(planner::loadPlanner(folder_->path(planner::plannerFileName("AB1", "2025")), days));
+    QCOMPARE(days[slot - 1], booked);
+}
+
+void TestInput::describeAttachment(const QString& name, const QString& field, Route route,
+                                   const QString& text, const QString& shown) {
+    const OpenWindow w = open("vehicle");
+    QString described;
+    const testsupport::ModalRun run = testsupport::runModal(
+        [&] { QTest::mouseClick(child<QAbstractButton>(w.window, "cmdFile"), Qt::LeftButton); },
+        [&](QWidget* window) {
+            auto* description = child<QLineEdit>(window, name);
+            bringIn(description, route, text, shown);
+            if (QTest::currentTestFailed())
+                return;
+            described = description->text();
+            child<QAbstractButton>(window, "btnApplica")->click();
+        });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(run.windows, QStringList{"frmAllegaCartella"});
+    saveCard(w.save);
+    QCOMPARE(stored(w, field), described);
+}
+
+// A cell of an export grid takes what the exported file holds: the file holds the fitted text in
+// Windows-1252, never a "?" for a letter.
+void TestInput::exportCellTakesOnlyTheCodePage_data() {
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("cell");
+    // Not the context menu: on the offscreen platform the window is no longer active once the menu closes,
+    // which ends the cell's editing.
+    const std::pair<Route, const char*> routes[] = {{Route::Typed, "typed"},
+                                                    {Route::Keys, "Ctrl+V"},
+                                                    {Route::Method, "input method"},
+                                                    {Route::Drop, "drop"}};
+    for (const auto& [route, how] : routes)
+        QTest::addRow("marked letter %s", how)
+            << route << QString::fromUtf8("Ștefan") << QByteArray("Stefan");
+    QTest::newRow("stroked letter and euro pasted")
+        << Route::Keys << QString::fromUtf8("Łada Niva €") << QByteArray("Lada Niva \x80");
+}
+
+void TestInput::exportCellTakesOnlyTheCodePage() {
+    QFETCH(Route, route);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, cell);
+    using namespace fleet::SchedaVeicolo;
+    testsupport::writeVehicles({{{Tipo, "Autovettura"}, {Marca, "Fiat"}, {Note, "vecchia"}}});
+    TfrmExpVeicolario exporter;
+    showActive(&exporter);
+    auto* view = child<QTableView>(&exporter, "grdRecords");
+    const QModelIndex note = view->model()->index(0, 25);
+    QCOMPARE(note.data().toString(), QString("vecchia"));
+    view->setCurrentIndex(note);
+    view->edit(note);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->clear();
+    deliver(editor, route, text);
+    const QString shown = platform::fromAnsi(cell);
+    QCOMPARE(editor->text(), shown);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(note.data().toString(), shown);
+    testsupport::ModalAnswerer answers({QString::fromUtf8("Sì"), "No"});
+    QTest::mouseClick(child<QAbstractButton>(&exporter, "cmdEsporta"), Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 2);
+    const QByteArray file = folder_->read("Parco_Automezzi.xls");
+    QVERIFY(file.contains(">" + cell + "</td>"));
 }
 
 int main(int argc, char** argv) {
