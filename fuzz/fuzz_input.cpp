@@ -488,10 +488,16 @@ void drop(Field& f, Bytes& bytes) {
                          before.text.mid(position));
     // A rewriting field takes nothing from a drop its rewrite leaves as the text was.
     const bool brings = !in.isEmpty() && expected != before.text;
-    const bool whole =
-        brings && size <= maxLength(f) && admits(f, in, QString(size, QLatin1Char('x')), false);
-    const bool part = brings && !whole && (f.kind == Kind::Line || f.kind == Kind::Free) &&
-                      before.text.size() < maxLength(f) && (actions & Qt::CopyAction);
+    const bool fits = size <= maxLength(f) && admits(f, in, QString(size, QLatin1Char('x')), false);
+    // A text fitted into the code page or with characters left out is taken only as a copy.
+    const QString line = common::OneLine(data.text());
+    const QString fitted = f.ansi ? platform::fitAnsi(line) : line;
+    const bool altered = fitted != line || (f.typed && f.typed(fitted).size() != fitted.size());
+    const bool whole = brings && fits && !altered;
+    const bool part =
+        brings && !whole &&
+        (fits || ((f.kind == Kind::Line || f.kind == Kind::Free) && before.text.size() < maxLength(f))) &&
+        (actions & Qt::CopyAction);
     if (!taken) {
         check(!whole && !part, f, "drop: refused though it fits", before.text, after.text);
         check(after == before, f, "drop: refused yet changed", before.text, after.text);

@@ -16,19 +16,17 @@ namespace common {
 
 // How much of a dragged text the field takes: a number field or one with a typing limit all of it or
 // nothing, a text field as much as it has room for, as of a paste. A drop inserts its text at the cursor,
-// replacing nothing. A rewriting field takes nothing from a drop its rewrite leaves as the text was (blanks
-// at the end).
-EditRule::Take EditRule::takesDrop(const QString& in, const Verdict& rewrite) const {
+// replacing nothing. A text that comes in altered (characters fitted into the code page or left out) is
+// taken in part too: its source keeps the text as it was dragged. A rewriting field takes nothing from a
+// drop its rewrite leaves as the text was (blanks at the end).
+EditRule::Take EditRule::takesDrop(const QString& in, bool altered, const Verdict& rewrite) const {
     const qsizetype size = field_->text().size() + in.size();
-    if (in.isEmpty() || !takes(in, size))
+    if (in.isEmpty() || !takes(in, size) || rewrite.is == Verdict::Refuse)
         return Take::Nothing;
-    Take take = Take::Whole;
     if (size > field_->maxLength())
-        take =
-            kind_ == Kind::Line && field_->text().size() < field_->maxLength() ? Take::Part : Take::Nothing;
-    if (rewrite.is == Verdict::Refuse)
-        return Take::Nothing;
-    return take;
+        return kind_ == Kind::Line && field_->text().size() < field_->maxLength() ? Take::Part
+                                                                                  : Take::Nothing;
+    return altered ? Take::Part : Take::Whole;
 }
 
 // What a drop of in at the point at makes in a rewriting field: as much as fits goes where the drop lands,
@@ -51,8 +49,10 @@ bool EditRule::asCopy(Take take, const QDropEvent* drop) {
 bool EditRule::hover(QDragMoveEvent* drag) {
     if (redropping_ || !drag->mimeData()->hasText())
         return false;
-    const std::optional<QString> in = incomingLine(drag->mimeData()->text());
-    const Take take = in ? takesDrop(*in, droppedAt(*in, drag->position().toPoint())) : Take::Nothing;
+    const QString dragged = drag->mimeData()->text();
+    const std::optional<QString> in = incomingLine(dragged);
+    const Take take = in ? takesDrop(*in, altersIncoming(dragged), droppedAt(*in, drag->position().toPoint()))
+                         : Take::Nothing;
     if (take == Take::Whole)
         return false;
     if (asCopy(take, drag)) {
@@ -71,11 +71,12 @@ bool EditRule::hover(QDragMoveEvent* drag) {
 bool EditRule::drop(QDropEvent* drop) {
     if (redropping_ || !drop->mimeData()->hasText())
         return false;
-    const std::optional<QString> in = incomingLine(drop->mimeData()->text());
+    const QString dragged = drop->mimeData()->text();
+    const std::optional<QString> in = incomingLine(dragged);
     QMimeData data;
     data.setText(in.value_or(QString()));
     const Verdict rewrite = in ? droppedAt(*in, drop->position().toPoint()) : Verdict::refused();
-    const Take take = in ? takesDrop(*in, rewrite) : Take::Nothing;
+    const Take take = in ? takesDrop(*in, altersIncoming(dragged), rewrite) : Take::Nothing;
     const bool copy = asCopy(take, drop);
     const QString before = field_->text();
     bool taken = false;

@@ -83,6 +83,12 @@ std::optional<QString> EditRule::incomingLine(const QString& text) const {
     return in;
 }
 
+bool EditRule::altersIncoming(const QString& text) const {
+    const QString line = OneLine(text);
+    const QString fitted = ansi_ ? platform::fitAnsi(line) : line;
+    return fitted != line || (typed_ && typed_(fitted).size() != fitted.size());
+}
+
 // Whether the field takes an edit of the user's that brings in in (empty for one that only removes) and
 // leaves a text of size characters, cut telling whether Qt cut what it brings in.
 bool EditRule::admits(const QString& in, qsizetype size, bool cut) const {

@@ -127,6 +127,9 @@ private:
     std::optional<QString> incoming(const QString& in) const;
     // The same for a pasted or dropped text, which comes in as one line.
     std::optional<QString> incomingLine(const QString& text) const;
+    // Whether a text comes in with characters left out or altered (fitted into the code page, or dropped by
+    // the rewrite); upper-casing loses nothing.
+    bool altersIncoming(const QString& text) const;
 
     // EditJudgement.cpp
     bool admits(const QString& in, qsizetype size, bool cut) const;
@@ -163,7 +166,7 @@ private:
 
     // EditDrag.cpp
     enum class Take { Nothing, Whole, Part };
-    Take takesDrop(const QString& in, const Verdict& rewrite) const;
+    Take takesDrop(const QString& in, bool altered, const Verdict& rewrite) const;
     Verdict droppedAt(const QString& in, const QPoint& at) const;
     static bool asCopy(Take take, const QDropEvent* drop);
     bool hover(QDragMoveEvent* drag);

@@ -1925,23 +1925,36 @@ void TestInput::partialDropIsACopy_data() {
     QTest::addColumn<int>("room"); // characters left free in the field before the drop
     QTest::addColumn<bool>("moveOnly");
     QTest::addColumn<QString>("dropped");
-    QTest::addColumn<int>("answer"); // Qt::DropAction
-    QTest::addColumn<int>("taken");  // characters of the dropped text the field takes
+    QTest::addColumn<int>("answer");    // Qt::DropAction
+    QTest::addColumn<QString>("taken"); // what the field takes of the dropped text
     const struct {
         const char* window;
         const char* name;
         const char* field;
-    } fields[] = {
-        {"costs", "txtTarga", "Targa"}, {"vehicle", "txtNote", "Note"}, {"day", "txtPrenotazione", ""}};
+        bool upper;
+    } fields[] = {{"costs", "txtTarga", "Targa", true},
+                  {"vehicle", "txtNote", "Note", false},
+                  {"day", "txtPrenotazione", "", false}};
     for (const auto& f : fields) {
         QTest::addRow("%s %s, in part", f.window, f.name)
-            << f.window << f.name << f.field << 2 << false << "ABCDEF" << int(Qt::CopyAction) << 2;
+            << f.window << f.name << f.field << 2 << false << "ABCDEF" << int(Qt::CopyAction) << "AB";
         QTest::addRow("%s %s, in part from a source that only moves", f.window, f.name)
-            << f.window << f.name << f.field << 2 << true << "ABCDEF" << int(Qt::IgnoreAction) << 0;
+            << f.window << f.name << f.field << 2 << true << "ABCDEF" << int(Qt::IgnoreAction) << "";
         QTest::addRow("%s %s, whole", f.window, f.name)
-            << f.window << f.name << f.field << 6 << false << "ABCDEF" << int(Qt::MoveAction) << 6;
+            << f.window << f.name << f.field << 6 << false << "ABCDEF" << int(Qt::MoveAction) << "ABCDEF";
         QTest::addRow("%s %s, full", f.window, f.name)
-            << f.window << f.name << f.field << 0 << false << "ABCDEF" << int(Qt::IgnoreAction) << 0;
+            << f.window << f.name << f.field << 0 << false << "ABCDEF" << int(Qt::IgnoreAction) << "";
+        // Characters fitted into the code page or left out: the source keeps the text as it was dragged.
+        const QString fitted = f.upper ? "STEFAN" : "Stefan";
+        QTest::addRow("%s %s, fitted", f.window, f.name)
+            << f.window << f.name << f.field << 6 << false << QString::fromUtf8("Ștefan")
+            << int(Qt::CopyAction) << fitted;
+        QTest::addRow("%s %s, fitted from a source that only moves", f.window, f.name)
+            << f.window << f.name << f.field << 6 << true << QString::fromUtf8("Ștefan")
+            << int(Qt::IgnoreAction) << "";
+        QTest::addRow("%s %s, an emoji left out", f.window, f.name)
+            << f.window << f.name << f.field << 6 << false << QString::fromUtf8("a😀b") << int(Qt::CopyAction)
+            << (f.upper ? "AB" : "ab");
     }
 }
 
@@ -1953,7 +1966,7 @@ void TestInput::partialDropIsACopy() {
     QFETCH(bool, moveOnly);
     QFETCH(QString, dropped);
     QFETCH(int, answer);
-    QFETCH(int, taken);
+    QFETCH(QString, taken);
     const OpenWindow w = open(window);
     auto* edit = child<QLineEdit>(w.window, name);
     edit->setFocus(Qt::TabFocusReason);
@@ -1978,7 +1991,7 @@ void TestInput::partialDropIsACopy() {
     QCOMPARE(answered(enter), answer);
     QCOMPARE(answered(move), answer);
     QCOMPARE(answered(drop), answer);
-    QCOMPARE(edit->text(), dropped.left(taken) + before);
+    QCOMPARE(edit->text(), taken + before);
     if (field.isEmpty())
         return;
     child<QWidget>(w.window, w.leaveTo)->setFocus(Qt::TabFocusReason);
