@@ -451,7 +451,14 @@ void paste(Field& f, const State& before, const QString& clip, bool menu) {
         checkInsert(f, before, in, how);
     if (!f.twin)
         return;
-    const bool taken = (clip.isEmpty() && before.start >= 0) || (in && !in->isEmpty());
+    // The twin is given only a paste the rule takes: a refused one changes nothing in the field, not even
+    // where the plain line edit's next undo step starts.
+    bool admitted = false;
+    if (in && !in->isEmpty()) {
+        bool cut = false;
+        admitted = admits(f, *in, inserted(f, before, *in, cut), cut);
+    }
+    const bool taken = (clip.isEmpty() && before.start >= 0) || admitted;
     if (taken) {
         platform::setClipboardText(clip.isEmpty() ? clip : *in);
         if (menu)
@@ -543,8 +550,9 @@ QImage picture(const Field& f) {
 // updates tells (none: a commit alone).
 void inputMethod(Field& f, Bytes& bytes, int updates = 0) {
     const State start = capture(f.line);
-    const QRect startCursor = cursorShown(f);
+    // Drawn first: the line edit places its text (and so its cursor) when it paints.
     const QImage drawn = updates > 0 ? picture(f) : QImage();
+    const QRect startCursor = cursorShown(f);
     for (int i = 0; i < updates; ++i) {
         QString preedit = text(bytes);
         if (preedit.isEmpty())

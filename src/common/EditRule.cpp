@@ -179,6 +179,9 @@ bool EditRule::key(QKeyEvent* key) {
             return true;
         // A line or paragraph separator typed comes in as a pasted one does: a blank.
         *in = BlankControls(*in);
+        // A key whose character the field leaves out types nothing (over a selection, it removes it).
+        if (in->isEmpty() && !field_->hasSelectedText())
+            return true;
         // Qt types a key's text by inserting it.
         const Verdict verdict = judge(*in, *in == typed, [&in](StandIn& standIn) { standIn.insert(*in); });
         switch (verdict.is) {
