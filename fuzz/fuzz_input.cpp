@@ -456,7 +456,9 @@ void paste(Field& f, const State& before, const QString& clip, bool menu) {
     bool admitted = false;
     if (in && !in->isEmpty()) {
         bool cut = false;
-        admitted = admits(f, *in, inserted(f, before, *in, cut), cut);
+        const QString tried = inserted(f, before, *in, cut);
+        // The same text again is Qt's edit, which the rule leaves to it.
+        admitted = (tried == before.text && !cut) || admits(f, *in, tried, cut);
     }
     const bool taken = (clip.isEmpty() && before.start >= 0) || admitted;
     if (taken) {
@@ -518,14 +520,9 @@ void drop(Field& f, Bytes& bytes) {
     if (!f.twin)
         return;
     if (taken) {
-        QMimeData given;
-        given.setText(in);
-        QDragEnterEvent twinEnter(at, actions, &given, Qt::LeftButton, Qt::ShiftModifier);
-        QApplication::sendEvent(f.twin, &twinEnter);
-        QDropEvent twinDropped(QPointF(at), actions, &given, Qt::LeftButton, Qt::ShiftModifier);
-        QApplication::sendEvent(f.twin, &twinDropped);
-        QDragLeaveEvent leave;
-        QApplication::sendEvent(f.twin, &leave);
+        // As a line edit takes a drop from elsewhere: the cursor moves where it lands, the text goes in.
+        f.twin->setCursorPosition(position);
+        f.twin->insert(in);
     }
     compare(f, before, "drop");
 }
