@@ -99,16 +99,17 @@ std::optional<QString> process(const Field& f, const QString& in, bool line = fa
 }
 
 // Bytes from these on choose what earlier inputs did not know (the corpus keeps its meaning): a rewriting
-// field, a composition or a walk through the history, the program's text set again; then the stored
-// fields, characters outside the code page and the program emptying a field.
+// field, a composition or a walk through the history, the program's text set again; then the stored text
+// field (eight field choices from kStored), characters outside the code page and the program emptying a
+// field.
 constexpr int kNewer = 0xC0;
 constexpr int kStored = 0xE0;
 constexpr int kEmptied = 0xF0;
 constexpr int kSameText = 0xF8;
 
 Field* pick(int choice) {
-    if (choice >= kStored)
-        return &fields[5 + choice % 3];
+    if (choice >= kStored && choice < kStored + 8)
+        return &fields[7];
     return choice >= kNewer ? &fields[5 + choice % 2] : &fields[choice % 5];
 }
 
