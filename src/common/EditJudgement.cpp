@@ -13,17 +13,6 @@
 
 namespace common {
 
-namespace {
-
-// What the text after an edit holds that the text before did not, where nothing says what the edit brought
-// in: empty for an edit that only removed characters.
-QString gained(const QString& before, const QString& after) {
-    const SharedEnds ends = sharedEnds(before, after);
-    return after.mid(ends.head, after.size() - ends.head - ends.tail);
-}
-
-} // namespace
-
 std::optional<Span> selectionOf(const QLineEdit* line) {
     if (!line->hasSelectedText())
         return std::nullopt;
@@ -45,6 +34,13 @@ SharedEnds sharedEnds(const QString& a, const QString& b) {
            a.at(a.size() - 1 - ends.tail) == b.at(b.size() - 1 - ends.tail))
         ++ends.tail;
     return ends;
+}
+
+// What the text after an edit holds that the text before did not, where nothing says what the edit brought
+// in: empty for an edit that only removed characters.
+QString gained(const QString& before, const QString& after) {
+    const SharedEnds ends = sharedEnds(before, after);
+    return after.mid(ends.head, after.size() - ends.head - ends.tail);
 }
 
 // An edit that brings characters in is taken only when they are all allowed and the whole text then fits the

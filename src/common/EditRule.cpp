@@ -222,9 +222,7 @@ bool EditRule::key(QKeyEvent* key) {
     case Verdict::Replace:
         // What the key would have put on the clipboard: all it removes.
         if (copies) {
-            const SharedEnds ends = sharedEnds(verdict.tried, field_->text());
-            platform::setClipboardText(
-                field_->text().mid(ends.head, field_->text().size() - ends.head - ends.tail));
+            platform::setClipboardText(gained(verdict.tried, field_->text()));
         }
         replaceWith(verdict);
         return true;

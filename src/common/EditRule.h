@@ -51,6 +51,8 @@ struct SharedEnds {
     qsizetype tail = 0;
 };
 SharedEnds sharedEnds(const QString& a, const QString& b);
+// What after holds that before did not, between their shared ends.
+QString gained(const QString& before, const QString& after);
 
 // A line edit that an edit is tried on before it reaches the field.
 class StandIn : public QLineEdit {
